@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace corvanelle {
+
+// A message box. Lines are separated by "\n".
+struct Message {
+    enum class Icon { None, Exclamation, Information, Question, Stop };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+    QString text;
+    QString caption;
+    Icon icon = Icon::Exclamation;
+    Buttons buttons = Buttons::Ok;
+    bool defaultsToNo = false;
+    QString copyable; // shown in a box of its own, from which the user can copy it
+};
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Message boxes, passing notices and pickers. Paths come and go in the system's form.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer show(const Message& message) = 0;
+
+    // A passing notice, painted at once. It goes after `duration`, or when the next comes; an empty text clears it.
+    virtual void notify(const QString& text, std::chrono::seconds duration) = 0;
+
+    // `extensions` such as {"EXE", "BAT"} narrow the choice; "EXE" stands for any executable file.
+    virtual std::optional<QString> pickFile(const QString& caption, const QString& startFolder,
+                                            const QStringList& extensions) = 0;
+    virtual std::optional<QString> pickFolder(const QString& caption, const QString& startFolder) = 0;
+    virtual std::optional<QString> pickPrinter(const QString& current) = 0;
+
+    // Paints the windows in the midst of long work, and discards what the user typed or clicked meanwhile.
+    // False when that was Esc.
+    virtual bool keepGoing() = 0;
+
+    // A box with the exclamation icon.
+    void warn(const QString& text, const QString& caption) { show({text, caption}); }
+
+    // A box without an icon.
+    void tell(const QString& text, const QString& caption) { show({text, caption, Message::Icon::None}); }
+
+    // Yes or No, with the exclamation icon.
+    [[nodiscard]] bool ask(const QString& text, const QString& caption)
+    {
+        return show({text, caption, Message::Icon::Exclamation, Message::Buttons::YesNo}) == Answer::Yes;
+    }
+};
+
+} // namespace corvanelle

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace corvanelle::files {
+
+enum class Sharing { Shared, Exclusive };
+
+// An open file. Every failure is an Error that names it.
+//
+// Holds and locks belong to this object, not to the process: two objects of one process exclude each other as two
+// workstations do. They end when the object or its process does.
+class File {
+public:
+    enum class Mode {
+        Read,
+        Write,        // read and write a file that exists
+        OpenOrCreate, // the same, making it empty when it is missing
+        CreateNew,    // fails when the file exists
+    };
+
+    File(const QString& path, Mode mode);
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    const QString& path() const { return path_; }
+    std::int64_t size() const;
+
+    // Returns the number of bytes read, which is short only at the end of the file.
+    std::size_t read(std::int64_t offset, std::span<char> buffer) const;
+    void write(std::int64_t offset, std::string_view bytes);
+    void resize(std::int64_t size);
+
+    // Returns when what was written is on disk.
+    void sync();
+
+    // Marks the file as in use for as long as it is open, or changes the kind of that mark. Never waits.
+    // False when another's hold is in the way, or the path no longer leads to this file.
+    [[nodiscard]] bool hold(Sharing sharing);
+
+    // The reader-writer lock for one operation, which is independent of the hold.
+    // False when it was not to be had within `patience`. A stream of readers does not starve a writer.
+    [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
+    void unlock() const noexcept;
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+};
+
+// Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails.
+[[nodiscard]] std::optional<File> hold(const QString& path, Sharing sharing);
+
+// Returns when the folder's list of names is on disk.
+void syncFolder(const QString& folder);
+
+} // namespace corvanelle::files

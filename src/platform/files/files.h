@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+// Whole files and folders, by paths in the system's form. A function that answers true or false throws nothing.
+// None of them erases, replaces or moves a file that is in use, or a folder with such a file in it.
+// What they create is as open to the group as its parent folder is.
+namespace corvanelle::files {
+
+bool exists(const QString& file);
+bool folderExists(const QString& folder);
+
+// Whether some workstation holds the file, or a word processor has it open.
+bool isInUse(const QString& file);
+
+enum class Entries { Files, Folders, All };
+
+// The names in `folder` that match `pattern` ("*" and "?", any letter case), sorted. Hidden entries are left out.
+QStringList list(const QString& folder, const QString& pattern = "*", Entries entries = Entries::Files);
+
+// Makes the folder and its parents. True when it is there afterwards.
+bool makeFolder(const QString& folder);
+
+// The same, for a folder that only this user may enter.
+bool makePrivateFolder(const QString& folder);
+
+enum class Existing { Keep, Replace };
+
+// Copies to disk. The destination appears whole or not at all, and a file it replaces stays whole on failure.
+[[nodiscard]] bool copy(const QString& source, const QString& destination, Existing existing = Existing::Keep);
+
+// Gives the file a second name, never over another file: a hard link where that is possible, else a copy.
+[[nodiscard]] bool place(const QString& source, const QString& destination);
+
+// Renames a file or folder in one step. A file also moves to another file system.
+[[nodiscard]] bool move(const QString& source, const QString& destination, Existing existing = Existing::Keep);
+
+// True when the file is gone afterwards. A read-only file is erased like any other.
+bool erase(const QString& file);
+
+// Erases the folder if it is empty.
+bool eraseFolder(const QString& folder);
+
+// Erases the folder with all that it holds. Links are not followed.
+bool eraseTree(const QString& folder);
+
+bool sameContent(const QString& first, const QString& second);
+
+// Not valid when there is no such file.
+QDateTime lastModified(const QString& file);
+
+bool isReadOnly(const QString& file);
+bool setReadOnly(const QString& file, bool readOnly);
+
+bool isExecutable(const QString& file);
+bool makeExecutable(const QString& file);
+
+// Throws Error.
+QByteArray read(const QString& file);
+
+// Creates or replaces the file in one step, on disk. Throws Error.
+void write(const QString& file, const QByteArray& content);
+
+} // namespace corvanelle::files

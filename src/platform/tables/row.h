@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/tables/field.h"
+
+#include <cstdint>
+
+namespace corvanelle {
+
+// Starts at 1, and stays with its row until the table is packed.
+using RowNumber = std::uint32_t;
+
+// A row as it was when it was read: a value that is cheap to copy and outlives its table.
+//
+// A look-up that finds nothing gives an empty row, which is false. Every field of an empty row reads as empty, and
+// so does a field that the row's table does not have.
+class Row {
+public:
+    Row() = default;
+
+    explicit operator bool() const { return number() != 0; }
+    RowNumber number() const;
+    bool has(const AnyField& field) const;
+
+    // Without its trailing blanks. A memo comes as stored, and is read from its file only now.
+    QString operator[](const TextField& field) const;
+    QDate operator[](const DateField& field) const;
+    bool operator[](const LogicalField& field) const;
+    QByteArray operator[](const PictureField& field) const;
+    int operator[](const IntegerField& field) const;
+
+    // The field's bytes in the row, for scans that cannot afford a conversion. Valid while this row lives.
+    std::string_view bytes(const AnyField& field) const;
+
+    // This row as it would be with these values. Nothing is written.
+    [[nodiscard]] Row with(const Values& values) const;
+};
+
+} // namespace corvanelle

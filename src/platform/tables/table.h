@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/tables/rows.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace corvanelle {
+
+enum class Access {
+    ReadOnly,  // beside other workstations; every write is refused
+    Shared,    // beside other workstations
+    Exclusive, // nobody else has it open; needed to pack it and to change its structure or tags
+    Scratch,   // exclusive and never synced: a work table
+};
+
+// A .DBF file with its memo file and its index.
+//
+// Every operation takes the table's lock for its own duration only, and a write is on disk when it returns.
+// A failure is an Error that names the file, and leaves the table sound.
+class Table {
+public:
+    // `tags` are those that the table should have: they are known by name, whatever expression the index states,
+    // and any that is missing is built. Without them the table is read through its own tags.
+    Table(const QString& path, Access access, std::span<const Tag> tags = {});
+
+    // Nothing when another workstation's use of the table rules out this access.
+    [[nodiscard]] static std::optional<Table> tryOpen(const QString& path, Access access,
+                                                      std::span<const Tag> tags = {});
+
+    // Makes an empty table, in place of any of that name. `container` is the file name of the .DBC it belongs to.
+    static Table create(const QString& path, Access access, std::span<const AnyField> fields,
+                        std::span<const Tag> tags = {}, const QString& container = {});
+
+    // Makes an empty free table with the columns of this one and then `more`.
+    Table copyStructure(const QString& path, Access access, std::span<const AnyField> more = {},
+                        std::span<const Tag> tags = {}) const;
+
+    Table(Table&& other) noexcept;
+    Table& operator=(Table&& other) noexcept;
+
+    // Closes the files. Using a Rows of this table afterwards is an Error.
+    ~Table();
+
+    const QString& path() const;
+    bool has(const AnyField& field) const { return width(field) > 0; }
+    bool has(const Tag& tag) const;
+
+    // The stored width of the column of that name; 0 when there is none.
+    int width(const AnyField& field) const;
+
+    // Deleted rows included.
+    int rowCount() const;
+
+    // Empty when the row is deleted or there is none.
+    Row row(RowNumber number) const;
+
+    // All rows in file order, read in large blocks.
+    Rows rows() const;
+
+    // In the tag's order, the rows whose key starts with these parts: rows(KALCONT1, company).
+    Rows rows(const Tag& tag, const Key& key) const;
+    template <std::convertible_to<KeyPart>... Parts>
+    Rows rows(const Tag& tag, const Parts&... parts) const
+    {
+        return rows(tag, Key{KeyPart(parts)...});
+    }
+
+    // The first of those rows, or an empty one.
+    template <std::convertible_to<KeyPart>... Parts>
+    Row find(const Tag& tag, const Parts&... parts) const
+    {
+        return rows(tag, parts...).first();
+    }
+
+    // Returns the row as stored.
+    Row append(const Values& values);
+
+    // Appends a row of any table, field by field of the same name, with `values` over it.
+    Row append(const Row& model, const Values& values);
+
+    // The same for many rows, syncing once.
+    void appendAll(std::span<const Row> models);
+
+    // Changes only the named fields of the row as it is stored now, and returns it.
+    // Writes nothing and returns an empty row when it has been deleted meanwhile.
+    Row update(const Row& row, const Values& values);
+
+    // False when it was deleted already.
+    bool remove(const Row& row);
+
+    // Runs `work` under one write lock and syncs once, for "test, then append" and for runs of many rows.
+    // It is no transaction: what was written before an exception stays. It may be nested. Never wait for the user
+    // in it.
+    template <std::invocable Work>
+    auto locked(Work work)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+            runLocked(std::ref(work));
+        } else {
+            std::optional<std::invoke_result_t<Work>> result;
+            runLocked([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+
+    // Appends the row unless one is found by this key, under one lock. Empty when one was.
+    [[nodiscard]] Row appendUnlessFound(const Tag& tag, const Key& key, const Values& values);
+
+    // The rest needs exclusive access.
+
+    // Drops deleted rows and dead memos, and rebuilds every tag.
+    void pack();
+
+    // Appends each of these columns that the table lacks, and widens each that it has narrower. Values are kept.
+    void ensureColumns(std::span<const AnyField> fields);
+
+    // Builds the tags, in place of any of the same names.
+    void buildTags(std::span<const Tag> tags);
+    void dropTags();
+
+private:
+    void runLocked(const std::function<void()>& work);
+};
+
+} // namespace corvanelle
