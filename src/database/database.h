@@ -1,0 +1,99 @@
+#pragma once
+
+#include "database/schema.h"
+#include "platform/files/file.h"
+#include "platform/tables/table.h"
+
+#include <map>
+
+namespace corvanelle {
+
+// The file that makes a folder a database.
+inline const QString containerName = "Corvanelle.DBC";
+
+bool isDatabase(const QString& dataLocation);
+
+// The tables of one data folder. Each is opened when it is first asked for, and stays at its address until the
+// tables are closed. While any is open the container is held, which keeps maintenance runs out.
+class Database {
+public:
+    // Touches no file.
+    explicit Database(const QString& dataLocation);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Ends in a backslash.
+    const QString& dataLocation() const { return dataLocation_; }
+
+    // The text of parameter row 0-1; empty when the row is missing.
+    QString structureVersion() const;
+    void setStructureVersion(Structure structure);
+
+    Table& table(const TableSpec& spec) { return open(spec); }
+    const Table& table(const TableSpec& spec) const { return open(spec); }
+
+    Table& kalin() { return table(kalin::table); }
+    Table& kalis() { return table(kalis::table); }
+    Table& kalcat() { return table(kalcat::table); }
+    Table& kalusr() { return table(kalusr::table); }
+    Table& kalcomp() { return table(kalcomp::table); }
+    Table& kalcont() { return table(kalcont::table); }
+    Table& kalpj() { return table(kalpj::table); }
+    Table& kalpm() { return table(kalpm::table); }
+    Table& kaldept() { return table(kaldept::table); }
+    Table& kalxref() { return table(kalxref::table); }
+    Table& kaldtyp() { return table(kaldtyp::table); }
+    Table& kalhol() { return table(kalhol::table); }
+    Table& kalrecd() { return table(kalrecd::table); }
+    Table& kalidtyp() { return table(kalidtyp::table); }
+    Table& kalatt() { return table(kalatt::table); }
+    Table& kalkeyw() { return table(kalkeyw::table); }
+    Table& kalevent() { return table(kalevent::table); }
+    Table& kalorgan() { return table(kalorgan::table); }
+    Table& kaldeleg() { return table(kaldeleg::table); }
+    Table& kalcinte() { return table(kalcinte::table); }
+    Table& kalinter() { return table(kalinter::table); }
+
+    const Table& kalin() const { return table(kalin::table); }
+    const Table& kalis() const { return table(kalis::table); }
+    const Table& kalcat() const { return table(kalcat::table); }
+    const Table& kalusr() const { return table(kalusr::table); }
+    const Table& kalcomp() const { return table(kalcomp::table); }
+    const Table& kalcont() const { return table(kalcont::table); }
+    const Table& kalpj() const { return table(kalpj::table); }
+    const Table& kalpm() const { return table(kalpm::table); }
+    const Table& kaldept() const { return table(kaldept::table); }
+    const Table& kalxref() const { return table(kalxref::table); }
+    const Table& kaldtyp() const { return table(kaldtyp::table); }
+    const Table& kalhol() const { return table(kalhol::table); }
+    const Table& kalrecd() const { return table(kalrecd::table); }
+    const Table& kalidtyp() const { return table(kalidtyp::table); }
+    const Table& kalatt() const { return table(kalatt::table); }
+    const Table& kalkeyw() const { return table(kalkeyw::table); }
+    const Table& kalevent() const { return table(kalevent::table); }
+    const Table& kalorgan() const { return table(kalorgan::table); }
+    const Table& kaldeleg() const { return table(kaldeleg::table); }
+    const Table& kalcinte() const { return table(kalcinte::table); }
+    const Table& kalinter() const { return table(kalinter::table); }
+
+    // Ends every reference to a table, and every Rows of one.
+    void closeTables();
+
+    // Closes the tables. From now on each refuses every write with ErrorNumber::WriteRefused.
+    void setViewOnly();
+    bool isViewOnly() const { return access_ == Access::ReadOnly; }
+
+    // Runs `work` with the container and every table to this workstation alone. The tables are closed before and
+    // after. False, with nothing run, when another workstation has any of them open. Refused while view-only.
+    [[nodiscard]] bool exclusively(const std::function<void()>& work);
+
+private:
+    Table& open(const TableSpec& spec) const;
+
+    QString dataLocation_;
+    Access access_ = Access::Shared;
+    mutable std::optional<files::File> container_;
+    mutable std::map<const TableSpec*, Table> tables_;
+};
+
+} // namespace corvanelle
