@@ -5,6 +5,7 @@
 #include "library/project.h"
 #include "library/workstation.h"
 #include "platform/desktop/desktop.h"
+#include "platform/wordprocessor/wordprocessor.h"
 
 #include <optional>
 
@@ -30,10 +31,13 @@ struct Remembered {
 // The shared state of one run, and its ways to the outside.
 class App {
 public:
-    App(Dialogs& dialogs, Desktop& desktop, const Clock& clock) : dialogs(dialogs), desktop(desktop), clock(clock) {}
+    App(Dialogs& dialogs, Desktop& desktop, WordProcessor& wordProcessor, const Clock& clock)
+        : dialogs(dialogs), desktop(desktop), wordProcessor(wordProcessor), clock(clock)
+    {}
 
     Dialogs& dialogs;
     Desktop& desktop;
+    WordProcessor& wordProcessor;
     const Clock& clock;
 
     Workstation workstation;

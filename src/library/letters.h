@@ -1,0 +1,37 @@
+#pragma once
+
+#include "library/app.h"
+
+// Letters are .DOC files, made from the template of their document type by filling in its merge tags.
+// A word processor that fails is reported here, with the advice box, and the caller goes on.
+namespace corvanelle {
+
+// Starts the workstation's word processor and returns at once. It runs for as long as the result lives, so a form
+// that will make letters keeps one as a member: the start is then over before the user has filled the form in.
+[[nodiscard]] WordProcessor::Session startWordProcessor(App& app);
+
+// Waits for the word processor of a living session. False, after the advice, when it cannot be started.
+[[nodiscard]] bool awaitWordProcessor(App& app);
+
+// Where the template of a document type lies, or would lie.
+QString templateFile(const Project& project, const QString& typeCode);
+
+enum class AfterMaking { Show, Nothing };
+
+// Makes sure that the type has a template: its own, else a copy of the program folder's, else the default one.
+// False, after a message, when it has none afterwards.
+bool makeTemplate(App& app, const QString& typeCode, const QString& description, AfterMaking after = AfterMaking::Show);
+
+enum class AfterMerging { Open, Print };
+
+enum class MergeResult {
+    Done,
+    Failed,              // the file is missing, or could not be saved, opened or printed
+    WordProcessorFailed, // the tags are unfilled; the letter was still opened, but not printed
+};
+
+// Fills the tags of the file from the outgoing document of this number, saves it and makes it writable.
+MergeResult updateDocument(App& app, const QString& docNo, const QString& file,
+                           AfterMerging after = AfterMerging::Open);
+
+} // namespace corvanelle

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/wordprocessor/letterlayout.h"
+
+namespace corvanelle {
+
+struct Replacement {
+    QString tag;
+    QString value;
+};
+
+// The word processor is absent, has died or does not answer. Its message holds the code that calls for the advice box.
+class WordProcessorUnavailable : public Error {
+public:
+    explicit WordProcessorUnavailable(const QString& reason, Origin origin = Origin())
+        : Error(ErrorNumber::Automation, "Automation error 0x80070003: " + reason, origin)
+    {}
+};
+
+// A word processor that works unseen on .DOC files, and never runs their macros. Paths are in the system's form.
+//
+// Every operation needs a Session, and takes a bounded time. It throws WordProcessorUnavailable, or another Error for
+// a file that cannot be read or written; the file is then as it was.
+class WordProcessor {
+public:
+    // Starts the word processor, unless it runs, without waiting for it. It ends with the last session.
+    class Session {
+    public:
+        // An empty `program` stands for the usual one.
+        Session(WordProcessor& owner, const QString& program) : owner_(owner)
+        {
+            owner_.start(program);
+            ++owner_.sessions_;
+        }
+
+        ~Session()
+        {
+            if (--owner_.sessions_ == 0)
+                owner_.quit();
+        }
+
+        Q_DISABLE_COPY_MOVE(Session)
+
+    private:
+        WordProcessor& owner_;
+    };
+
+    virtual ~WordProcessor() = default;
+
+    // Returns when the start is complete.
+    virtual void awaitReady() = 0;
+
+    // Makes a new document. Leaves a file of that name alone, and makes nothing when the folder cannot be written.
+    virtual void create(const QString& file, const LetterLayout& layout) = 0;
+
+    // Replaces each tag in turn, in any letter case, in body, tables, headers and footers. The value is taken
+    // literally and in the tag's own type. False when the result could not be saved over the file.
+    [[nodiscard]] virtual bool replaceText(const QString& file, const std::vector<Replacement>& replacements) = 0;
+
+    // The document's pages, as a PDF.
+    virtual QByteArray render(const QString& file) = 0;
+
+private:
+    virtual void start(const QString& program) = 0;
+    virtual void quit() = 0;
+
+    int sessions_ = 0;
+};
+
+} // namespace corvanelle
