@@ -1,0 +1,53 @@
+#pragma once
+
+#include "library/folderrule.h"
+
+// The document store, first of four: finding files. See also filing.h, relocation.h and viewing.h.
+//
+// A file keeps its whole extension, of which its row holds the first three letters. So a row's file is the one of
+// exactly its name, or else the first whose extension begins with those letters.
+namespace corvanelle {
+
+// The name that a row gives its file.
+struct StoredName {
+    QString stem;
+    QString extension;
+
+    // Safe in a path, and without a dot when there is no extension.
+    QString text() const;
+};
+
+// Of a row of KALIN or KALRECD, and of a row of KALATT.
+StoredName documentName(const Row& document);
+StoredName attachmentName(const Row& attachment);
+
+struct StoredFile {
+    QString path; // where it is, or where it was looked for
+    bool exists = false;
+};
+
+StoredFile findFile(const QString& folder, const StoredName& name);
+
+// Pass the original, never a copy record.
+StoredFile documentFile(const Project& project, const Document& document);
+StoredFile attachmentFile(const Project& project, const Document& document, const Row& attachment);
+
+// Whether the file of a row of KALATT is there, by its document as stored now.
+bool attThere(const Project& project, const Row& attachment);
+
+// The first name that no file in the folder has: the name itself, or one with "(1)", "(2)" and so on after its stem.
+QString freeName(const QString& folder, const QString& name);
+
+// For a run over many documents: most cost one look at the disk, and no folder is listed twice.
+class FileCensus {
+public:
+    explicit FileCensus(const Project& project) : rule_(project) {}
+
+    bool hasFile(const Document& document);
+
+private:
+    FolderRule rule_;
+    QHash<QString, QStringList> listings_; // by folder, in capitals and sorted
+};
+
+} // namespace corvanelle
