@@ -25,6 +25,8 @@ struct User {
 struct Remembered {
     QString compRef;                          // the company that the hub last acted on
     QString lastIncoming = "C:\\$Incoming\\"; // the folder of the file picked last
+    QString interest;                         // what the interest picker handed back last
+    bool backupWarning = true;                // as the database before had it; a new database starts with it
     bool forAction = false;                   // the reason given to the last new recipient; otherwise for information
 };
 

@@ -1,0 +1,25 @@
+#include "library/project.h"
+
+#include "library/product.h"
+
+namespace corvanelle {
+
+bool Project::enter()
+{
+    presence_ = files::hold(dataLocation() + systemName + ".HDL", files::Sharing::Shared);
+    return presence_.has_value();
+}
+
+// The hold changes its kind without being given up, so no other workstation's claim can slip in between.
+ExclusiveUse::ExclusiveUse(Project& project)
+    : project_(project),
+      granted_((project.presence_ || project.enter()) && project.presence_->hold(files::Sharing::Exclusive))
+{}
+
+ExclusiveUse::~ExclusiveUse()
+{
+    if (granted_ && !project_.presence_->hold(files::Sharing::Shared))
+        project_.presence_.reset();
+}
+
+} // namespace corvanelle

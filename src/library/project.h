@@ -1,0 +1,53 @@
+#pragma once
+
+#include "database/database.h"
+#include "library/dates.h"
+#include "platform/files/file.h"
+
+#include <optional>
+
+namespace corvanelle {
+
+// What the settings load keeps at hand of the database record and the parameter rows.
+struct ProjectSettings {
+    QString number; // empty until the database record has been selected
+    QString title;
+    bool recvMail = false; // incoming correspondence is recorded and distributed
+    QString inhibitDays = "MON,SAT,SUN,";
+    DateFormat dateFormat = DateFormat::British;
+};
+
+// The database that the user is in: its tables, its settings, and the user's presence in it.
+class Project : public Database {
+public:
+    using Database::Database;
+
+    ProjectSettings settings;
+
+    // Holds the presence file, beside the other users, for as long as this object lives.
+    // False while somebody has claimed the database.
+    [[nodiscard]] bool enter();
+
+private:
+    friend class ExclusiveUse;
+
+    std::optional<files::File> presence_;
+};
+
+// A claim on a database for this user alone: nobody can enter while it lives. It is false when somebody else is in.
+// Granted or not, the user is present in the usual way afterwards.
+class ExclusiveUse {
+public:
+    explicit ExclusiveUse(Project& project);
+    ExclusiveUse(const ExclusiveUse&) = delete;
+    ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+    ~ExclusiveUse();
+
+    explicit operator bool() const { return granted_; }
+
+private:
+    Project& project_;
+    bool granted_;
+};
+
+} // namespace corvanelle

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "library/app.h"
+#include "support/office/quickwordprocessor.h"
+#include "support/office/scripted.h"
+#include "support/sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace corvanelle::test {
+
+// One workstation, in no database yet.
+class Desk {
+public:
+    // Makes the workstation's program, workstation, temp and incoming folders, under their usual names, in `root`.
+    explicit Desk(const QString& root = "C:\\");
+
+    ScriptedDialogs dialogs;
+    RecordingDesktop desktop;
+    QuickWordProcessor wordProcessor;
+    FixedClock clock;
+    App app{dialogs, desktop, wordProcessor, clock};
+
+    Project& project() { return app.project(); }
+
+    // Enters the database with its presence file held, its record selected and incoming correspondence allowed.
+    void enter(const QString& dataLocation);
+
+    // Becomes this user, with the rights of the user's row; without a row, with none.
+    void logIn(const QString& code);
+};
+
+// A sandbox with a current database "P1", titled "TEST PROJECT", in which ADMIN is logged in at this desk.
+// It has the categories that every database starts with, and no other rows than its record and parameters.
+class Office : public testing::Test, public Sandbox, public Desk {
+public:
+    static inline const QString dataLocation = "C:\\Projects\\P1\\";
+
+    Office();
+
+    // A further workstation with its own folders, in the same database until it leaves it or the test ends.
+    Desk& secondDesk(const QString& user = "ADMIN");
+
+    // Each appends a row with plausible values, and `more` over them.
+    Row addUser(const QString& code, const Values& more = {});       // has no rights and no password
+    Row addCompany(const QString& company, const Values& more = {}); // is named "<company> Ltd"
+    Row addContact(const QString& company, const QString& contact, const Values& more = {});
+    Row addType(const QString& code, const Values& more = {});
+    Row addIncomingType(const QString& code, const Values& more = {});
+    Row addCategory(const QString& code, const QString& description);
+
+private:
+    std::list<Desk> otherDesks_;
+};
+
+// Writes the file, making its folder first, and returns its path.
+QString makeFile(const QString& path, const QByteArray& content = "content");
+
+// That field of each row.
+QStringList column(const Rows& rows, const TextField& field);
+
+} // namespace corvanelle::test
