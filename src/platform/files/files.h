@@ -28,6 +28,7 @@ bool makePrivateFolder(const QString& folder);
 enum class Existing { Keep, Replace };
 
 // Copies to disk. The destination appears whole or not at all, and a file it replaces stays whole on failure.
+// It keeps the time of the last change and whether it is executable, and is never read-only.
 [[nodiscard]] bool copy(const QString& source, const QString& destination, Existing existing = Existing::Keep);
 
 // Gives the file a second name, never over another file: a hard link where that is possible, else a copy.

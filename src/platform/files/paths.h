@@ -8,7 +8,8 @@
 namespace corvanelle::files {
 
 // Where the path lies on the host. Each level that exists is matched without regard to letter case, the exact name
-// first; the rest are kept as written. Empty when the path is empty or its drive is not there.
+// first; the rest are kept as written. It has no trailing slash, and is empty unless the path names a drive that is
+// there.
 QString hostPath(const QString& path);
 
 // A picked or typed path in the system's form, by its longest matching drive. One in that form already is kept.

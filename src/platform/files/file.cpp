@@ -1,0 +1,176 @@
+#include "platform/files/file.h"
+
+#include "platform/files/host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace corvanelle::files {
+namespace {
+
+using namespace std::chrono_literals;
+using Deadline = std::chrono::steady_clock::time_point;
+
+int openDescriptor(const host::Path& path, File::Mode mode)
+{
+    // Without O_NONBLOCK a pipe in a file's place would hang the program.
+    const int flags = (mode == File::Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    if (mode == File::Mode::OpenOrCreate || mode == File::Mode::CreateNew) {
+        const int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL, DEFFILEMODE);
+        if (descriptor >= 0)
+            host::shareLikeParent(path);
+        if (descriptor >= 0 || mode == File::Mode::CreateNew || errno != EEXIST)
+            return descriptor;
+    }
+    return ::open(path.c_str(), flags);
+}
+
+short lockType(Sharing sharing)
+{
+    return sharing == Sharing::Shared ? F_RDLCK : F_WRLCK;
+}
+
+// False when another's lock is in the way.
+bool tryLock(int descriptor, const QString& path, Sharing sharing, off_t start, off_t length = 1)
+{
+    if (host::setLock(descriptor, lockType(sharing), start, length))
+        return true;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+        throw host::failure("lock", path);
+    return false;
+}
+
+bool awaitLock(int descriptor, const QString& path, Sharing sharing, off_t byte, Deadline deadline)
+{
+    for (auto pause = 50us; !tryLock(descriptor, path, sharing, byte); pause = std::min(pause * 2, 2000us)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+} // namespace
+
+File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescriptor(host::pathOf(path), mode))
+{
+    if (descriptor_ < 0)
+        throw host::failure(mode == Mode::CreateNew ? "create" : "open", path);
+}
+
+File::File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept
+{
+    File taken(std::move(other));
+    std::swap(path_, taken.path_);
+    std::swap(descriptor_, taken.descriptor_);
+    return *this;
+}
+
+File::~File()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+std::int64_t File::size() const
+{
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        throw host::failure("read", path_);
+    return status.st_size;
+}
+
+std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
+{
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = ::pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
+        if (count == 0)
+            break;
+        if (count > 0)
+            done += count;
+        else if (errno != EINTR)
+            throw host::failure("read", path_);
+    }
+    return done;
+}
+
+void File::write(std::int64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+            offset += count;
+        } else if (errno != EINTR) {
+            throw host::failure("write", path_);
+        }
+    }
+}
+
+void File::resize(std::int64_t size)
+{
+    if (::ftruncate(descriptor_, size) != 0)
+        throw host::failure("write", path_);
+}
+
+void File::sync()
+{
+    if (::fdatasync(descriptor_) != 0)
+        throw host::failure("write", path_);
+}
+
+bool File::hold(Sharing sharing)
+{
+    if (!tryLock(descriptor_, path_, sharing, host::holdByte))
+        return false;
+    struct stat own {};
+    const auto named = host::statusOf(host::pathOf(path_));
+    if (named && ::fstat(descriptor_, &own) == 0 && own.st_dev == named->st_dev && own.st_ino == named->st_ino)
+        return true;
+    host::setLock(descriptor_, F_UNLCK, host::holdByte);
+    return false;
+}
+
+// Everybody passes a turnstile on the way to the lock, and stays in it while waiting. So nobody who comes later
+// overtakes, be it a stream of readers or the writer who has just let go.
+bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
+{
+    bool locked = tryLock(descriptor_, path_, sharing, host::turnstileByte, 2);
+    if (!locked) {
+        const Deadline deadline = std::chrono::steady_clock::now() + patience;
+        locked = awaitLock(descriptor_, path_, sharing, host::turnstileByte, deadline) &&
+                 awaitLock(descriptor_, path_, sharing, host::lockByte, deadline);
+    }
+    host::setLock(descriptor_, F_UNLCK, host::turnstileByte);
+    return locked;
+}
+
+void File::unlock() const noexcept
+{
+    host::setLock(descriptor_, F_UNLCK, host::lockByte);
+}
+
+std::optional<File> hold(const QString& path, Sharing sharing)
+{
+    try {
+        // A shared hold must also work for a user who may only read the file.
+        const bool readingWillDo = sharing == Sharing::Shared && host::statusOf(host::pathOf(path));
+        File file(path, readingWillDo ? File::Mode::Read : File::Mode::OpenOrCreate);
+        return file.hold(sharing) ? std::optional(std::move(file)) : std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+void syncFolder(const QString& folder)
+{
+    if (!host::syncFolder(host::pathOf(folder)))
+        throw host::failure("write", folder);
+}
+
+} // namespace corvanelle::files

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/base/error.h"
+
+#include <QStringList>
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+// What the sources of this folder share. Paths here are the host's.
+namespace corvanelle::files::host {
+
+using Path = std::string;
+
+// Locks lie beyond the end of any file, because a server may bar reading and writing where they lie.
+inline constexpr off_t holdByte = 0xFFFF'FF00;
+inline constexpr off_t turnstileByte = holdByte + 2;
+inline constexpr off_t lockByte = turnstileByte + 1;
+
+inline constexpr std::size_t blockSize = 256 * 1024;
+
+// Empty, and so refused by every call to the system, when the path leads nowhere.
+Path pathOf(const QString& systemPath);
+Path parentOf(const Path& path);
+
+// Links are followed.
+std::optional<struct stat> statusOf(const Path& path);
+
+// The names in a folder, in no order.
+QStringList entries(const Path& folder);
+
+// Opens a file or folder just made to the group as far as its parent is, where the file system lets it.
+void shareLikeParent(const Path& path);
+
+bool syncFolder(const Path& folder);
+
+// Takes, changes or (with F_UNLCK) drops a lock. Never waits.
+bool setLock(int descriptor, short type, off_t start, off_t length = 1);
+
+// An error that ends in the reason for the last failed call: "Cannot read C:\A.TXT: Permission denied."
+Error failure(const QString& action, const QString& systemPath, Origin origin = Origin());
+
+// Keeps others from holding a file for as long as this object lives, so that it can be erased, moved or replaced.
+// False when the file is in use. A missing file is claimed at once.
+class Claim {
+public:
+    explicit Claim(const Path& file);
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim();
+
+    explicit operator bool() const { return granted_; }
+
+private:
+    int descriptor_ = -1;
+    bool granted_ = false;
+};
+
+// These only look, and so never get in the way of another's hold.
+bool isInUse(const Path& file);
+bool holdsFileInUse(const Path& folder);
+
+} // namespace corvanelle::files::host

@@ -1,0 +1,80 @@
+#include "support/faults.h"
+
+#include "platform/base/error.h"
+#include "support/sandbox.h"
+#include "support/secondprocess.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace corvanelle::test {
+namespace {
+
+constexpr int diedStatus = 77;
+
+FaultAt* armed = nullptr;
+
+struct Outcome {
+    bool struck = false;
+    bool succeeded = false;
+};
+
+Outcome actHere(Fault fault, int step, const Trial& trial)
+{
+    const FaultAt faultAt(fault, step);
+    bool succeeded = false;
+    try {
+        succeeded = trial.act();
+    } catch (const Error& error) {
+        EXPECT_TRUE(faultAt.struck()) << error.what();
+    }
+    return {faultAt.struck(), succeeded};
+}
+
+Outcome actUntilDeath(int step, const Trial& trial)
+{
+    SecondProcess process([&] { EXPECT_TRUE(actHere(Fault::Die, step, trial).succeeded); });
+    const int status = process.wait();
+    EXPECT_TRUE(status == 0 || status == diedStatus) << "exit status " << status;
+    return {.struck = status == diedStatus, .succeeded = status == 0};
+}
+
+} // namespace
+
+FaultAt::FaultAt(Fault fault, int step) : fault_(fault), step_(step)
+{
+    armed = this;
+}
+
+FaultAt::~FaultAt()
+{
+    armed = nullptr;
+}
+
+bool FaultAt::strikes(Step step)
+{
+    if (armed == nullptr || ++armed->steps_ < armed->step_)
+        return false;
+    if (armed->fault_ == Fault::Die)
+        ::_exit(diedStatus);
+    const bool isFull = armed->fault_ == Fault::DiskFull;
+    errno = isFull ? ENOSPC : EIO;
+    return armed->steps_ == armed->step_ || (isFull && step == Step::Write);
+}
+
+int tryEachStep(Fault fault, const Trial& trial)
+{
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("fault at step " + std::to_string(step));
+        const Sandbox sandbox;
+        if (trial.prepare)
+            trial.prepare();
+        const Outcome outcome = fault == Fault::Die ? actUntilDeath(step, trial) : actHere(fault, step, trial);
+        EXPECT_TRUE(outcome.struck || outcome.succeeded) << "failed without a fault";
+        EXPECT_NO_THROW(trial.check(outcome.succeeded));
+        if (!outcome.struck || testing::Test::HasFailure())
+            return step - 1;
+    }
+}
+
+} // namespace corvanelle::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+// Breaks the code under test at the steps by which it changes files: each write, resize, sync, rename, link and
+// unlink. The linker sends those calls through here in every test program, where syncs also cost no time.
+namespace corvanelle::test {
+
+enum class Fault {
+    Fail,     // that one step fails, as on a hiccup of the network
+    DiskFull, // that step fails, and so does every later write
+    Die,      // the process ends before that step
+};
+
+// While it lives, the step of this number goes wrong; the first is 1. Fault::Die needs a process of its own.
+class FaultAt {
+public:
+    FaultAt(Fault fault, int step);
+    FaultAt(const FaultAt&) = delete;
+    FaultAt& operator=(const FaultAt&) = delete;
+    ~FaultAt();
+
+    bool struck() const { return steps_ >= step_; }
+
+    // For the linker's stand-ins: counts a step and says whether it is to fail.
+    enum class Step { Write, Other };
+    static bool strikes(Step step);
+
+private:
+    Fault fault_;
+    int step_;
+    int steps_ = 0;
+};
+
+struct Trial {
+    std::function<void()> prepare; // makes the files, and leaves none open
+    std::function<bool()> act;     // the work to break; true when it reports success. It may throw Error.
+    std::function<void(bool succeeded)> check;
+};
+
+// Runs the trial with a fault at the first step, at the second and so on, and at last without any. Each run has an
+// empty drive C: of its own. For Fault::Die `act` runs in a second process, so it must leave its traces in files.
+// Stops at the first run that fails the test. Returns the number of steps.
+int tryEachStep(Fault fault, const Trial& trial);
+
+} // namespace corvanelle::test
