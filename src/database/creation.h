@@ -19,6 +19,10 @@ struct Seed {
 void createDatabase(const QString& dataLocation, const Seed& seed = {});
 
 // Makes one table with its first rows, as a member of the container. The table appears with all of them or not at all.
-void createTable(const QString& dataLocation, const TableSpec& spec, const Seed& seed);
+void createTable(Database& database, const TableSpec& spec, const Seed& seed);
+
+// The same, with the first rows that `fill` appends.
+void createTable(Database& database, const TableSpec& spec, Structure structure,
+                 const std::function<void(Table&)>& fill);
 
 } // namespace corvanelle

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "database/schema.h"
-#include "platform/files/file.h"
-#include "platform/tables/table.h"
+#include "platform/tables/container.h"
 
 #include <map>
 
@@ -12,6 +11,9 @@ namespace corvanelle {
 inline const QString containerName = "Corvanelle.DBC";
 
 bool isDatabase(const QString& dataLocation);
+
+// Into parameter row 0-1 of a KALPM, which is added when it is missing.
+void writeStructureVersion(Table& parameters, Structure structure);
 
 // The tables of one data folder. Each is opened when it is first asked for, and stays at its address until the
 // tables are closed. While any is open the container is held, which keeps maintenance runs out.
@@ -27,7 +29,12 @@ public:
 
     // The text of parameter row 0-1; empty when the row is missing.
     QString structureVersion() const;
-    void setStructureVersion(Structure structure);
+    bool isNewerThanProgram() const;
+
+    Container& container() { return openContainer(); }
+
+    // Whether the table's file is there.
+    bool has(const TableSpec& spec) const;
 
     Table& table(const TableSpec& spec) { return open(spec); }
     const Table& table(const TableSpec& spec) const { return open(spec); }
@@ -84,15 +91,17 @@ public:
     bool isViewOnly() const { return access_ == Access::ReadOnly; }
 
     // Runs `work` with the container and every table to this workstation alone. The tables are closed before and
-    // after. False, with nothing run, when another workstation has any of them open. Refused while view-only.
+    // after. False, with nothing run, when another workstation has the container open. Refused while view-only.
     [[nodiscard]] bool exclusively(const std::function<void()>& work);
 
 private:
+    Container& openContainer() const;
     Table& open(const TableSpec& spec) const;
+    std::vector<Tag> expectedTags(const TableSpec& spec) const;
 
     QString dataLocation_;
     Access access_ = Access::Shared;
-    mutable std::optional<files::File> container_;
+    mutable std::optional<Container> container_;
     mutable std::map<const TableSpec*, Table> tables_;
 };
 

@@ -1,0 +1,108 @@
+#include "database/database.h"
+
+#include "platform/base/error.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace corvanelle {
+namespace {
+
+Row versionRow(const Table& parameters)
+{
+    return parameters.find(KALPM, "0", "-1");
+}
+
+} // namespace
+
+bool isDatabase(const QString& dataLocation)
+{
+    return files::exists(files::asFolder(dataLocation) + containerName);
+}
+
+void writeStructureVersion(Table& parameters, Structure structure)
+{
+    const Values values = {{kalpm::DESIGNATOR, "0"}, {kalpm::CODE, "-1"}, {kalpm::DESCRIP, structureText(structure)}};
+    parameters.locked([&] {
+        if (const Row row = versionRow(parameters))
+            parameters.update(row, values);
+        else
+            parameters.append(values);
+    });
+}
+
+Database::Database(const QString& dataLocation) : dataLocation_(files::asFolder(dataLocation)) {}
+
+QString Database::structureVersion() const
+{
+    return has(kalpm::table) ? versionRow(kalpm())[kalpm::DESCRIP].trimmed() : QString();
+}
+
+bool Database::isNewerThanProgram() const
+{
+    const QString number = QRegularExpression(R"(^\d+(\.\d+)?)").match(structureVersion()).captured();
+    return number.toDouble() > structureText(currentStructure).toDouble();
+}
+
+bool Database::has(const TableSpec& spec) const
+{
+    return tables_.contains(&spec) || files::exists(dataLocation_ + spec.fileName());
+}
+
+void Database::closeTables()
+{
+    tables_.clear();
+    if (access_ != Access::Exclusive)
+        container_.reset();
+}
+
+void Database::setViewOnly()
+{
+    closeTables();
+    access_ = Access::ReadOnly;
+}
+
+bool Database::exclusively(const std::function<void()>& work)
+{
+    if (isViewOnly())
+        throw Error(ErrorNumber::WriteRefused, "The database in " + dataLocation_ + " is open for viewing only.");
+    closeTables();
+    container_ = Container::tryOpen(dataLocation_ + containerName, Access::Exclusive);
+    if (!container_)
+        return false;
+    access_ = Access::Exclusive;
+    const auto shareAgain = qScopeGuard([this] {
+        access_ = Access::Shared;
+        closeTables();
+    });
+    work();
+    return true;
+}
+
+Container& Database::openContainer() const
+{
+    if (!container_)
+        container_.emplace(dataLocation_ + containerName, access_);
+    return *container_;
+}
+
+Table& Database::open(const TableSpec& spec) const
+{
+    if (const auto found = tables_.find(&spec); found != tables_.end())
+        return found->second;
+    openContainer();
+    const std::vector<Tag> tags = expectedTags(spec);
+    return tables_.try_emplace(&spec, dataLocation_ + spec.fileName(), access_, tags).first->second;
+}
+
+// A tag of a later structure may be made of columns that the table does not have yet.
+std::vector<Tag> Database::expectedTags(const TableSpec& spec) const
+{
+    if (spec.tagsAt(firstStructure).size() == spec.tags.size() || isNewerThanProgram())
+        return spec.tagsAt(currentStructure);
+    return spec.tagsAt(knownStructure(structureVersion()).value_or(firstStructure));
+}
+
+} // namespace corvanelle
