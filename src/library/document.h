@@ -72,4 +72,6 @@ QString paddedNumber(int number);
 
 inline constexpr int highestNumber = 99'999'999;
 
+inline const QString documentGone = "This document is no longer in the register.";
+
 } // namespace corvanelle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/app.h"
 #include "library/storedfiles.h"
 
 // The document store: how files come in, and how they are handed back.
@@ -23,11 +24,12 @@ struct Filing {
         SourceMissing,
         CopyFailed,
         NoNumberLeft,
+        DocumentGone,
     };
 
     Outcome outcome;
     QString file; // where it is, or was to go
-    Row row;      // empty unless it was filed; then nothing has changed
+    Row row;      // empty when nothing was filed
 };
 
 // The values of a new row, its number among them, or nothing when the numbers have run out. It is called under the
@@ -43,6 +45,9 @@ using DrawRow = std::function<std::optional<Values>()>;
 [[nodiscard]] Filing fileAttachment(Project& project, const DocumentKey& document, const Intake& intake,
                                     const Values& values);
 
+// Shows the box for a filing that went wrong in whole or in part.
+void report(App& app, const Filing& filing, const Intake& intake);
+
 struct HandBack {
     enum class Outcome { Moved, CopyFailed, EraseFailed };
 
@@ -53,7 +58,10 @@ struct HandBack {
 
 // Moves stored files out into `folder`, each writable and under the first free name, and has their rows removed
 // under the lock of the document's table. The rows go even when a file has to stay. One result a file, in order.
-[[nodiscard]] std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& files,
+[[nodiscard]] std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& stored,
                                              const QString& folder, const std::function<void()>& removeRows);
+
+// Shows the box for a file that had to stay.
+void report(App& app, const HandBack& handBack);
 
 } // namespace corvanelle

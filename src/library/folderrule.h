@@ -51,10 +51,12 @@ public:
 private:
     struct Work; // the job or enquiry that a document belongs to
 
+    // A branch is all that lies above the category's level.
+    using BranchKey = std::tuple<Direction, bool, bool, QString, QString, QString>;
+
     const QString& branchOf(const Placement& placement);
     QString makeBranch(const Placement& placement) const;
     Work workOf(const Placement& placement) const;
-    QString publicRoot(const Work& work) const;
     QString chosenPrivateRoot(const Placement& placement) const;
     QString commonPrivateRoot(const Placement& placement, const Work& work) const;
     const QString& categoryLevel(const QString& code);
@@ -64,8 +66,8 @@ private:
     Edition edition_;
     LinkedRegister register_;
     bool linked_;
-    QString documentRoot_; // as set, so possibly empty
-    QHash<QString, QString> branches_;
+    QString documentRoot_;
+    std::map<BranchKey, QString> branches_;
     QHash<QString, QString> categoryLevels_;
     QHash<QString, QString> companyLevels_;
 };

@@ -56,7 +56,7 @@ private:
     Rows rowsOf(const QString& name, const Tag& tag, const Key& key) const;
 
     QString folder_;
-    mutable std::map<QString, std::optional<Table>> tables_;
+    mutable std::map<QString, Table> tables_;
 };
 
 } // namespace corvanelle

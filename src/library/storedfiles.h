@@ -21,6 +21,8 @@ struct StoredName {
 StoredName documentName(const Row& document);
 StoredName attachmentName(const Row& attachment);
 
+QString attachmentStem(const QString& docNo, const QString& attNo);
+
 struct StoredFile {
     QString path; // where it is, or where it was looked for
     bool exists = false;
@@ -38,6 +40,12 @@ bool attThere(const Project& project, const Row& attachment);
 // The first name that no file in the folder has: the name itself, or one with "(1)", "(2)" and so on after its stem.
 QString freeName(const QString& folder, const QString& name);
 
+// Whether two paths may be one name of one file, as they are when two roots lead to the same folder.
+bool mayBeOneFile(const QString& first, const QString& second);
+
+// A hidden name that nobody else uses, for a file that is not yet anybody's.
+QString stagingName();
+
 // For a run over many documents: most cost one look at the disk, and no folder is listed twice.
 class FileCensus {
 public:
@@ -47,7 +55,7 @@ public:
 
 private:
     FolderRule rule_;
-    QHash<QString, QStringList> listings_; // by folder, in capitals and sorted
+    QHash<QString, QMultiHash<QString, QString>> listings_; // by folder, its files by their stems
 };
 
 } // namespace corvanelle

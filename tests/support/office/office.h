@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/app.h"
+#include "library/document.h"
 #include "support/office/quickwordprocessor.h"
 #include "support/office/scripted.h"
 #include "support/sandbox.h"
@@ -51,7 +52,18 @@ public:
     Row addIncomingType(const QString& code, const Values& more = {});
     Row addCategory(const QString& code, const QString& description);
 
+    // A public document with the next number, of ADMIN, for contact JONES at ACME, in category GEN, dated today and
+    // titled "Title <number without zeros>". Its file, a .DOC or .PDF, holds its own name.
+    Document addOutgoing(const Values& more = {});
+    Document addIncoming(const Values& more = {});
+    Document addCopy(const Document& parent, const Values& more = {}); // for contact SMITH at OTHER
+
+    // With the next number, and a .PDF file that holds its own name.
+    Row addAttachment(const Document& document, const Values& more = {});
+
 private:
+    Document addDocument(Direction direction, const Values& more);
+
     std::list<Desk> otherDesks_;
 };
 

@@ -1,0 +1,181 @@
+#include "library/filing.h"
+
+#include "library/documentlookups.h"
+#include "library/errors.h"
+#include "library/texts.h"
+#include "platform/base/codepage.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+#include <QScopeGuard>
+
+namespace corvanelle {
+namespace {
+
+using Outcome = Filing::Outcome;
+
+// A row that is about to be appended, and the name that its file is to have.
+struct Entry {
+    QString folder;
+    StoredName name;
+    Values values;
+};
+
+QString textOf(const Values& values, const TextField& field)
+{
+    QString text;
+    for (const Assignment& assignment : values) {
+        if (assignment.field.name == field.name)
+            text = std::get<QString>(assignment.value);
+    }
+    return text;
+}
+
+// The whole extension, in the letters that a row can hold of it.
+QString extensionOf(const Intake& intake)
+{
+    return codepage::decode(codepage::encode(codepage::capitals(files::extensionOf(intake.file).trimmed())));
+}
+
+// A number is issued again after its row was removed, and that row's file may still be there.
+bool setAsideLeftOvers(const QString& folder, const StoredName& name)
+{
+    const StoredName asStored{name.stem, name.extension.left(kalin::ATTEXT.width).trimmed()};
+    for (StoredFile left = findFile(folder, asStored); left.exists; left = findFile(folder, asStored)) {
+        if (!files::move(left.path, folder + freeName(folder, files::nameOf(left.path))))
+            return false;
+    }
+    return true;
+}
+
+// Runs under the table's lock.
+Filing append(Table& table, const QString& staged, Entry entry)
+{
+    const QString file = entry.folder + entry.name.text();
+    const bool nameIsFree = setAsideLeftOvers(entry.folder, entry.name);
+    if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::move(staged, file))))
+        return {Outcome::CopyFailed, file};
+    entry.values.insert(entry.values.begin(), {kalin::ATTEXT, entry.name.extension});
+    return {Outcome::Filed, file, table.append(entry.values)};
+}
+
+// The copy may be slow, so it is made before `enter` locks anything.
+Filing takeIn(const Intake& intake, const QString& folder, const std::function<Filing(const QString& staged)>& enter)
+{
+    if (intake.file.isEmpty())
+        return enter({});
+    if (!files::exists(intake.file))
+        return {Outcome::SourceMissing, folder};
+
+    const QString staged = folder + stagingName();
+    const auto tidy = qScopeGuard([&] { files::erase(staged); });
+    if (!files::makeFolder(folder) || !files::copy(intake.file, staged))
+        return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
+
+    Filing filing = enter(staged);
+    const bool sourceGoes =
+        filing.row && intake.afterwards == Intake::Source::Erase && !mayBeOneFile(intake.file, filing.file);
+    if (sourceGoes && !files::erase(intake.file))
+        filing.outcome = Outcome::SourceStays;
+    return filing;
+}
+
+Filing appendAttachment(Project& project, const Document& document, const QString& staged, const QString& extension,
+                        Values values)
+{
+    const DocumentKey key = document.key();
+    const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
+    if (highest >= highestNumber)
+        return {Outcome::NoNumberLeft};
+    const QString attNo = paddedNumber(highest + 1);
+    values.insert(values.end(), {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
+    return append(project.kalatt(), staged,
+                  {getDocumentLocation(project, document), {attachmentStem(key.number, attNo), extension}, values});
+}
+
+} // namespace
+
+Filing fileDocument(Project& project, const Placement& placement, const Intake& intake, const DrawRow& draw)
+{
+    Table& table = documentTable(project, placement.direction);
+    const QString folder = getDocumentLocation(project, placement);
+    return takeIn(intake, folder, [&](const QString& staged) {
+        return table.locked([&]() -> Filing {
+            const std::optional<Values> values = draw();
+            if (!values)
+                return {Outcome::NoNumberLeft, folder};
+            const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
+            return append(table, staged, {folder, {textOf(*values, kalin::DOCNO), extension}, *values});
+        });
+    });
+}
+
+Filing fileAttachment(Project& project, const DocumentKey& document, const Intake& intake, const Values& values)
+{
+    const Document before = findDocument(project, document);
+    if (!before)
+        return {Outcome::DocumentGone};
+    // The lock of the document's table also keeps the document from moving or going meanwhile.
+    return takeIn(intake, getDocumentLocation(project, before), [&](const QString& staged) {
+        return documentTable(project, document.direction).locked([&]() -> Filing {
+            const Document now = findDocument(project, document);
+            if (!now)
+                return {Outcome::DocumentGone};
+            return project.kalatt().locked(
+                [&] { return appendAttachment(project, now, staged, extensionOf(intake), values); });
+        });
+    });
+}
+
+void report(App& app, const Filing& filing, const Intake& intake)
+{
+    switch (filing.outcome) {
+    case Outcome::Filed: break;
+    case Outcome::SourceStays: delErr(app); break;
+    case Outcome::CopyFailed: copyErr(app, intake.file, filing.file); break;
+    case Outcome::SourceMissing:
+        app.dialogs.warn("The specified Attachment File cannot be found!\n[" + intake.file + "]", "Error");
+        break;
+    case Outcome::NoNumberLeft:
+        app.dialogs.warn(QString("Unable to save: there is no number after %1.").arg(highestNumber), "Problem");
+        break;
+    case Outcome::DocumentGone: app.dialogs.warn(documentGone, "Problem"); break;
+    }
+}
+
+std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& stored, const QString& folder,
+                               const std::function<void()>& removeRows)
+{
+    std::vector<HandBack> results;
+    files::makeFolder(folder);
+    for (const QString& file : stored) {
+        const QString target = folder + freeName(folder, files::nameOf(file));
+        const bool placed = files::place(file, target);
+        if (placed)
+            files::setReadOnly(target, false);
+        results.push_back({placed ? HandBack::Outcome::Moved : HandBack::Outcome::CopyFailed, file, target});
+    }
+
+    Table& table = documentTable(project, direction);
+    table.locked(removeRows);
+
+    // From here on the numbers may be issued again, and an old name be a new row's.
+    table.locked([&] {
+        for (HandBack& result : results) {
+            const bool moved = result.outcome == HandBack::Outcome::Moved;
+            if (moved && !(files::sameContent(result.from, result.to) && files::erase(result.from)))
+                result.outcome = HandBack::Outcome::EraseFailed;
+        }
+    });
+    return results;
+}
+
+void report(App& app, const HandBack& handBack)
+{
+    if (handBack.outcome == HandBack::Outcome::CopyFailed)
+        copyErr(app, handBack.from, handBack.to);
+    else if (handBack.outcome == HandBack::Outcome::EraseFailed)
+        delErr(app);
+}
+
+} // namespace corvanelle

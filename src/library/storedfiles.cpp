@@ -1,0 +1,114 @@
+#include "library/storedfiles.h"
+
+#include "library/safenames.h"
+#include "platform/base/codepage.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+#include <QUuid>
+
+namespace corvanelle {
+namespace {
+
+bool isFileOf(const StoredName& name, const QString& fileName)
+{
+    if (name.extension.isEmpty())
+        return fileName.compare(name.text(), Qt::CaseInsensitive) == 0;
+    return fileName.startsWith(name.text(), Qt::CaseInsensitive) &&
+           files::stemOf(fileName).compare(name.stem, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString StoredName::text() const
+{
+    return safeName(extension.isEmpty() ? stem : stem + '.' + extension);
+}
+
+StoredName documentName(const Row& document)
+{
+    return {document[kalin::DOCNO], codepage::capitals(document[kalin::ATTEXT].trimmed())};
+}
+
+StoredName attachmentName(const Row& attachment)
+{
+    return {attachmentStem(attachment[kalatt::DOCNO], attachment[kalatt::ATTNO]),
+            codepage::capitals(attachment[kalatt::ATTEXT].trimmed())};
+}
+
+QString attachmentStem(const QString& docNo, const QString& attNo)
+{
+    return docNo + "(Att " + attNo + ')';
+}
+
+StoredFile findFile(const QString& folder, const StoredName& name)
+{
+    const QString exact = folder + name.text();
+    if (files::exists(exact))
+        return {exact, true};
+    for (const QString& candidate : files::list(folder, name.text() + '*')) {
+        if (isFileOf(name, candidate))
+            return {folder + candidate, true};
+    }
+    return {exact, false};
+}
+
+StoredFile documentFile(const Project& project, const Document& document)
+{
+    return findFile(getDocumentLocation(project, document), documentName(document.row));
+}
+
+StoredFile attachmentFile(const Project& project, const Document& document, const Row& attachment)
+{
+    return findFile(getDocumentLocation(project, document), attachmentName(attachment));
+}
+
+bool attThere(const Project& project, const Row& attachment)
+{
+    const Document document =
+        findDocument(project, {directionOfMarker(attachment[kalatt::COMPREF]), attachment[kalatt::DOCNO]});
+    return document && attachmentFile(project, document, attachment).exists;
+}
+
+QString freeName(const QString& folder, const QString& name)
+{
+    QString candidate = name;
+    for (int n = 1; files::exists(folder + candidate) || files::folderExists(folder + candidate); ++n)
+        candidate = StoredName{files::stemOf(name) + QString("(%1)").arg(n), files::extensionOf(name)}.text();
+    return candidate;
+}
+
+bool mayBeOneFile(const QString& first, const QString& second)
+{
+    if (files::nameOf(first).compare(files::nameOf(second), Qt::CaseInsensitive) != 0)
+        return false;
+    // Two mounts of one share have nothing in common but their content, so the only sure test is to add to it.
+    const QString probe = stagingName();
+    if (!files::hold(files::folderOf(second) + probe, files::Sharing::Shared))
+        return true;
+    const bool seen = files::exists(files::folderOf(first) + probe);
+    files::erase(files::folderOf(second) + probe);
+    return seen;
+}
+
+QString stagingName()
+{
+    return ".staging-" + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool FileCensus::hasFile(const Document& document)
+{
+    const QString folder = rule_.folderOf(document);
+    const StoredName name = documentName(document.row);
+    if (!listings_.contains(folder)) {
+        if (files::exists(folder + name.text()))
+            return true;
+        auto& listing = listings_[folder];
+        for (const QString& file : files::list(folder))
+            listing.insert(files::stemOf(file), file);
+    }
+    return std::ranges::any_of(listings_[folder].values(name.stem),
+                               [&](const QString& file) { return isFileOf(name, file); });
+}
+
+} // namespace corvanelle
