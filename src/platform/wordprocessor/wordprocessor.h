@@ -20,8 +20,8 @@ public:
 
 // A word processor that works unseen on .DOC files, and never runs their macros. Paths are in the system's form.
 //
-// Every operation needs a Session, and takes a bounded time. It throws WordProcessorUnavailable, or another Error for
-// a file that cannot be read or written; the file is then as it was.
+// Every operation needs a Session, takes a bounded time, and returns its result as the content of a file: the file that
+// it was given is only read. It throws WordProcessorUnavailable, or another Error for a file that cannot be read.
 class WordProcessor {
 public:
     // Starts the word processor, unless it runs, without waiting for it. It ends with the last session.
@@ -51,12 +51,11 @@ public:
     // Returns when the start is complete.
     virtual void awaitReady() = 0;
 
-    // Makes a new document. Leaves a file of that name alone, and makes nothing when the folder cannot be written.
-    virtual void create(const QString& file, const LetterLayout& layout) = 0;
+    virtual QByteArray create(const LetterLayout& layout) = 0;
 
     // Replaces each tag in turn, in any letter case, in body, tables, headers and footers. The value is taken
-    // literally and in the tag's own type. False when the result could not be saved over the file.
-    [[nodiscard]] virtual bool replaceText(const QString& file, const std::vector<Replacement>& replacements) = 0;
+    // literally and in the tag's own type.
+    virtual QByteArray replaceText(const QString& file, const std::vector<Replacement>& replacements) = 0;
 
     // The document's pages, as a PDF.
     virtual QByteArray render(const QString& file) = 0;

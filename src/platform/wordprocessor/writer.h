@@ -6,11 +6,10 @@
 #include <functional>
 #include <memory>
 
-class QJsonObject;
-
 namespace corvanelle {
 
 class HelperLink;
+struct Request;
 
 // LibreOffice Writer, driven by a helper program so that neither its crash nor its absence can harm this one.
 // It runs with a profile of its own: the Writer that the user has open is never touched.
@@ -28,16 +27,16 @@ public:
     ~Writer() override;
 
     void awaitReady() override;
-    void create(const QString& file, const LetterLayout& layout) override;
-    bool replaceText(const QString& file, const std::vector<Replacement>& replacements) override;
+    QByteArray create(const LetterLayout& layout) override;
+    QByteArray replaceText(const QString& file, const std::vector<Replacement>& replacements) override;
     QByteArray render(const QString& file) override;
 
 private:
     void start(const QString& program) override;
     void quit() override;
 
-    QJsonObject receive();
-    QByteArray produce(const QString& file, const QJsonObject& request);
+    QString receive();
+    QByteArray produce(const QString& file, Request request);
 
     Options options_;
     std::unique_ptr<HelperLink> helper_;

@@ -16,7 +16,7 @@ void QuickWordProcessor::awaitReady()
         throw WordProcessorUnavailable("The word processor does not run.");
 }
 
-void QuickWordProcessor::create(const QString& file, const LetterLayout& layout)
+QByteArray QuickWordProcessor::create(const LetterLayout& layout)
 {
     awaitReady();
     QString content;
@@ -28,14 +28,10 @@ void QuickWordProcessor::create(const QString& file, const LetterLayout& layout)
             content += '\n';
         }
     }
-    try {
-        files::write(file, content.toUtf8());
-    } catch (const Error&) {
-        // The caller finds no file.
-    }
+    return content.toUtf8();
 }
 
-bool QuickWordProcessor::replaceText(const QString& file, const std::vector<Replacement>& replacements)
+QByteArray QuickWordProcessor::replaceText(const QString& file, const std::vector<Replacement>& replacements)
 {
     awaitReady();
     if (diesAfterMerges && merges_ >= *diesAfterMerges)
@@ -44,8 +40,7 @@ bool QuickWordProcessor::replaceText(const QString& file, const std::vector<Repl
     QString content = QString::fromUtf8(files::read(file));
     for (const auto& [tag, value] : replacements)
         content.replace(tag, value, Qt::CaseInsensitive);
-    files::write(file, content.toUtf8());
-    return true;
+    return content.toUtf8();
 }
 
 QByteArray QuickWordProcessor::render(const QString& file)

@@ -16,8 +16,8 @@ public:
     bool running() const { return running_; }
 
     void awaitReady() override;
-    void create(const QString& file, const LetterLayout& layout) override;
-    bool replaceText(const QString& file, const std::vector<Replacement>& replacements) override;
+    QByteArray create(const LetterLayout& layout) override;
+    QByteArray replaceText(const QString& file, const std::vector<Replacement>& replacements) override;
     QByteArray render(const QString& file) override;
 
 private:
