@@ -58,6 +58,12 @@ QString winFile(const QString& text, QChar replacement)
     return replaceAll(text, u":.,\\/|><", replacement);
 }
 
+QString cleanProjectNumber(const QString& typed)
+{
+    static const QRegularExpression unsafe(R"([ &/\\+.:"])");
+    return typed.trimmed().replace(unsafe, "_").left(kalpj::PROJECTNO.width);
+}
+
 QString fullName(const QString& title, const QString& forename, const QString& surname, int width)
 {
     QString name = fullNameSansTitle(forename, surname);

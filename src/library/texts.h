@@ -22,6 +22,10 @@ int val(const QString& text);
 QString dosFile(const QString& text, QChar replacement = '_');
 QString winFile(const QString& text, QChar replacement = '_');
 
+// A typed database number, which will name a folder and an archive: trimmed, with "_" for each blank, double quote
+// and & / \ + . or : in it, and cut to its width.
+QString cleanProjectNumber(const QString& typed);
+
 // The parts joined by single blanks; a title is followed by one even when nothing else is. A `width` pads or cuts.
 QString fullName(const QString& title, const QString& forename, const QString& surname, int width = 0);
 QString fullNameSansTitle(const QString& forename, const QString& surname);

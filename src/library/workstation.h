@@ -32,4 +32,10 @@ struct Workstation {
     IniSettings ini;
 };
 
+// Holds the tables from which a new database takes its first settings.
+inline QString defaultsFolder(const Workstation& workstation)
+{
+    return workstation.whereAmI + "DEFAULTS\\";
+}
+
 } // namespace corvanelle

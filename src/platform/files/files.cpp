@@ -62,6 +62,12 @@ bool folderExists(const QString& folder)
     return S_ISDIR(modeOf(host::pathOf(folder)));
 }
 
+bool isLink(const QString& entry)
+{
+    struct stat status {};
+    return ::lstat(host::pathOf(entry).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool isInUse(const QString& file)
 {
     return host::isInUse(host::pathOf(file));

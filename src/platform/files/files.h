@@ -11,6 +11,9 @@ namespace corvanelle::files {
 bool exists(const QString& file);
 bool folderExists(const QString& folder);
 
+// Whether the entry only leads to a file or folder that lies elsewhere.
+bool isLink(const QString& entry);
+
 // Whether some workstation holds the file, or a word processor has it open.
 bool isInUse(const QString& file);
 
