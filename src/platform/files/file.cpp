@@ -159,8 +159,8 @@ std::optional<File> hold(const QString& path, Sharing sharing)
 {
     try {
         // A shared hold must also work for a user who may only read the file.
-        const bool readingWillDo = sharing == Sharing::Shared && host::statusOf(host::pathOf(path));
-        File file(path, readingWillDo ? File::Mode::Read : File::Mode::OpenOrCreate);
+        const bool mayOnlyRead = ::access(host::pathOf(path).c_str(), W_OK) != 0 && errno != ENOENT;
+        File file(path, mayOnlyRead ? File::Mode::Read : File::Mode::OpenOrCreate);
         return file.hold(sharing) ? std::optional(std::move(file)) : std::nullopt;
     } catch (const Error&) {
         return std::nullopt;
