@@ -1,6 +1,6 @@
 #include "library/inifile.h"
 
-#include "library/product.h"
+#include "library/programfiles.h"
 #include "library/texts.h"
 #include "platform/base/codepage.h"
 #include "platform/base/error.h"
@@ -33,7 +33,7 @@ void load(IniSettings& ini, const QString& text)
     ini.userName = withoutTrailingBlanks(ini.userName);
     ini.playNotify = playNotify.startsWith('Y');
     if (ini.zipExe.startsWith("PKZIP25.EXE"))
-        ini.zipExe = "ZAMPA.EXE";
+        ini.zipExe = zipFileName;
 }
 
 } // namespace

@@ -88,6 +88,23 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
     return names;
 }
 
+QStringList listTree(const QString& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = host::pathOf(folder);
+    QStringList paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, error); entry != end(entry); entry.increment(error)) {
+        const QString path = QFile::decodeName(entry->path().lexically_relative(root).c_str()).replace('/', '\\');
+        paths += entry->is_directory(error) ? path + '\\' : path;
+    }
+    if (error) {
+        errno = error.value();
+        throw host::failure("list", folder);
+    }
+    return paths;
+}
+
 bool makeFolder(const QString& folder)
 {
     return makeLevels(host::pathOf(folder));
@@ -145,6 +162,12 @@ bool sameContent(const QString& first, const QString& second)
 QDateTime lastModified(const QString& file)
 {
     return QFileInfo(hostPath(file)).lastModified();
+}
+
+bool setLastModified(const QString& file, const QDateTime& time)
+{
+    QFile opened(hostPath(file));
+    return opened.open(QIODevice::ReadOnly) && opened.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 bool isReadOnly(const QString& file)

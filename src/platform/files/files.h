@@ -22,6 +22,10 @@ enum class Entries { Files, Folders, All };
 // The names in `folder` that match `pattern` ("*" and "?", any letter case), sorted. Hidden entries are left out.
 QStringList list(const QString& folder, const QString& pattern = "*", Entries entries = Entries::Files);
 
+// The paths, from `folder` on, of all that lies below it, hidden entries included. A folder's ends in a backslash.
+// Links are not followed. Throws Error.
+QStringList listTree(const QString& folder);
+
 // Makes the folder and its parents. True when it is there afterwards.
 bool makeFolder(const QString& folder);
 
@@ -53,6 +57,7 @@ bool sameContent(const QString& first, const QString& second);
 
 // Not valid when there is no such file.
 QDateTime lastModified(const QString& file);
+bool setLastModified(const QString& file, const QDateTime& time);
 
 bool isReadOnly(const QString& file);
 bool setReadOnly(const QString& file, bool readOnly);
