@@ -1,0 +1,17 @@
+#include "frame/desk.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace corvanelle::bench {
+
+Desk::Desk(const QString& dataLocation)
+{
+    app.workstation.whereAmI = files::folderOf(files::programFile());
+    files::makeFolder(app.workstation.docLocation);
+    files::makePrivateFolder(app.workstation.tempDir);
+    app.user = {.code = "U01", .superUser = true};
+    app.enterProject(dataLocation).settings = {.number = "BENCH", .title = "GENERATED PROJECT", .recvMail = true};
+}
+
+} // namespace corvanelle::bench

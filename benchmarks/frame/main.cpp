@@ -1,0 +1,56 @@
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// One line a benchmark, "name ratio limit". The two figures behind the ratio go to the error stream.
+class RatioReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& /*context*/) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            allWithinLimits_ &= report(run);
+    }
+
+    bool allWithinLimits() const { return allWithinLimits_; }
+
+private:
+    static bool report(const Run& run)
+    {
+        const char* name = run.run_name.function_name.c_str();
+        if (run.error_occurred) {
+            std::fprintf(stderr, "%s failed: %s\n", name, run.error_message.c_str());
+            return false;
+        }
+        const double ours = run.counters.at("ours");
+        const double yardstick = run.counters.at("yardstick");
+        const double limit = run.counters.at("limit");
+        std::fprintf(stderr, "# %s: %.4g over %.4g\n", name, ours, yardstick);
+        std::printf("%s %.3f %g\n", name, ours / yardstick, limit);
+        std::fflush(stdout);
+        return ours / yardstick <= limit;
+    }
+
+    bool allWithinLimits_ = true;
+};
+
+} // namespace
+
+// Runs the benchmark that the argument names, or all of them.
+int main(int argc, char** argv)
+{
+    qputenv("CORVANELLE_HOME", BENCHMARK_HOME);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    const QApplication application(argc, argv);
+
+    RatioReporter reporter;
+    const std::string chosen = argc > 1 ? '^' + std::string(argv[1]) + '/' : ".";
+    const bool ranAny = benchmark::RunSpecifiedBenchmarks(&reporter, chosen) > 0;
+    return ranAny && reporter.allWithinLimits() ? 0 : 1;
+}

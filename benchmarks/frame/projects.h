@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Generated projects, the same every time, and kept in the build folder. Their documents have no files.
+namespace corvanelle::bench {
+
+// A project of this many outgoing documents has half as many incoming ones, three distribution rows a document, and
+// a company with five contacts for every hundred. Its users are ADMIN and U01 to U30.
+//
+// The first company, CO0001, has a tenth of the documents. The newest hundredth of them are not dealt with.
+// One outgoing title in 2,000 holds `rareWord`.
+inline constexpr int largeProject = 200'000;
+inline constexpr int smallProject = largeProject / 100;
+inline const QString rareWord = "Asbestos";
+
+// The data folder, which the caller leaves as it is.
+QString projectOf(int outgoingDocuments);
+
+// A fresh copy of the files of a data folder, to be changed at will. It replaces the copy made before.
+QString copyOf(const QString& dataLocation);
+
+} // namespace corvanelle::bench
