@@ -40,9 +40,19 @@ const Table& documentTable(const Project& project, Direction direction)
     return project.table(traitsOf(direction).table);
 }
 
+DocumentKey documentOf(const Row& row)
+{
+    return {directionOfMarker(row[kalis::COMPREF]), row[kalis::DOCNO]};
+}
+
 Document findDocument(const Project& project, const DocumentKey& key)
 {
     return {key.direction, documentTable(project, key.direction).find(traitsOf(key.direction).byNumber, key.number)};
+}
+
+Document reread(const Project& project, const Document& stored)
+{
+    return {stored.direction, documentTable(project, stored.direction).row(stored.row.number())};
 }
 
 Document originalOf(const Project& project, const Document& document)

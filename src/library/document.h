@@ -36,6 +36,9 @@ struct DocumentKey {
     bool operator==(const DocumentKey&) const = default;
 };
 
+// The document that a distribution or attachment row belongs to.
+DocumentKey documentOf(const Row& row);
+
 // A row of KALIN or KALRECD, or of a work table that copies one, as it was when it was read.
 // It is false when there is no row.
 struct Document {
@@ -64,6 +67,9 @@ struct Document {
 // The document as it is stored now.
 Document findDocument(const Project& project, const DocumentKey& key);
 
+// The very row that was read, as it is now: false once it is removed, even if its number has been issued again.
+Document reread(const Project& project, const Document& stored);
+
 // The stored parent of a copy record, which is false when it is gone. Any other document is its own original.
 Document originalOf(const Project& project, const Document& document);
 
@@ -73,5 +79,6 @@ QString paddedNumber(int number);
 inline constexpr int highestNumber = 99'999'999;
 
 inline const QString documentGone = "This document is no longer in the register.";
+inline const QString noNumberLeft = "Unable to save - there is no number after 99999999.";
 
 } // namespace corvanelle

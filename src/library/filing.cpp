@@ -136,9 +136,7 @@ void report(App& app, const Filing& filing, const Intake& intake)
     case Outcome::SourceMissing:
         app.dialogs.warn("The specified Attachment File cannot be found!\n[" + intake.file + "]", "Error");
         break;
-    case Outcome::NoNumberLeft:
-        app.dialogs.warn(QString("Unable to save: there is no number after %1.").arg(highestNumber), "Problem");
-        break;
+    case Outcome::NoNumberLeft: app.dialogs.warn(noNumberLeft, "Problem"); break;
     case Outcome::DocumentGone: app.dialogs.warn(documentGone, "Problem"); break;
     }
 }

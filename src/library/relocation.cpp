@@ -66,22 +66,22 @@ Plan planFor(const Project& project, const Document& stored, const Values& chang
 }
 
 // The row decides, since it may have been written after all, by a save that then failed or by another workstation.
-void withdraw(Project& project, const DocumentKey& key, const Plan& plan, const SecondNames& names)
+void withdraw(Project& project, const Document& document, const Plan& plan, const SecondNames& names)
 {
-    documentTable(project, key.direction).locked([&] {
-        const Document stored = findDocument(project, key);
+    documentTable(project, document.direction).locked([&] {
+        const Document stored = reread(project, document);
         if (!stored || getDocumentLocation(project, stored) != plan.to)
             names.removeNew();
     });
 }
 
 // False when another workstation has changed the document or its files since the plan was made.
-Document commit(Project& project, const DocumentKey& key, const Values& changes, const Plan& plan,
+Document commit(Project& project, const Document& document, const Values& changes, const Plan& plan,
                 const SecondNames& names)
 {
-    Table& table = documentTable(project, key.direction);
+    Table& table = documentTable(project, document.direction);
     const Row saved = table.locked([&] {
-        const Document stored = findDocument(project, key);
+        const Document stored = reread(project, document);
         const bool arrived = std::ranges::all_of(plan.moves, files::exists, &FileMove::to);
         if (!stored || !arrived || planFor(project, stored, changes) != plan)
             return Row();
@@ -90,11 +90,11 @@ Document commit(Project& project, const DocumentKey& key, const Values& changes,
     // The row is on disk only now that its lock has ended. Under a new one, nobody can be moving the document back.
     if (saved && !plan.moves.empty()) {
         table.locked([&] {
-            if (getDocumentLocation(project, findDocument(project, key)) == plan.to)
+            if (getDocumentLocation(project, reread(project, document)) == plan.to)
                 names.removeOld();
         });
     }
-    return {key.direction, saved};
+    return {document.direction, saved};
 }
 
 } // namespace
@@ -132,11 +132,11 @@ std::optional<FileMove> moveFiles(const std::vector<FileMove>& moves, const std:
     return std::nullopt;
 }
 
-MoveResult relocate(Project& project, const DocumentKey& document, const Values& changes, MissingFile missing)
+MoveResult relocate(Project& project, const Document& document, const Values& changes, MissingFile missing)
 {
     using Outcome = MoveResult::Outcome;
 
-    const Document stored = findDocument(project, document);
+    const Document stored = reread(project, document);
     if (!stored)
         return {Outcome::DocumentGone};
     const Plan plan = planFor(project, stored, changes);

@@ -34,9 +34,9 @@ struct MoveResult {
 
 enum class MissingFile { Refuse, Accept };
 
-// Saves changes to a document's row, and moves its file and attachments when the changes give it another folder.
+// Saves changes to a stored document's row, and moves its file and attachments when they give it another folder.
 // Safe beside other workstations. On failure nothing has moved and the row is as it was.
-[[nodiscard]] MoveResult relocate(Project& project, const DocumentKey& document, const Values& changes,
+[[nodiscard]] MoveResult relocate(Project& project, const Document& document, const Values& changes,
                                   MissingFile missing = MissingFile::Refuse);
 
 } // namespace corvanelle

@@ -65,8 +65,7 @@ StoredFile attachmentFile(const Project& project, const Document& document, cons
 
 bool attThere(const Project& project, const Row& attachment)
 {
-    const Document document =
-        findDocument(project, {directionOfMarker(attachment[kalatt::COMPREF]), attachment[kalatt::DOCNO]});
+    const Document document = findDocument(project, documentOf(attachment));
     return document && attachmentFile(project, document, attachment).exists;
 }
 
