@@ -1,12 +1,10 @@
 #include "library/project.h"
 
-#include "library/product.h"
-
 namespace corvanelle {
 
 bool Project::enter()
 {
-    presence_ = files::hold(dataLocation() + systemName + ".HDL", files::Sharing::Shared);
+    presence_ = files::hold(dataLocation() + presenceFileName, files::Sharing::Shared);
     return presence_.has_value();
 }
 

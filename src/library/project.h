@@ -8,6 +8,9 @@
 
 namespace corvanelle {
 
+// Held by every user who is in the database.
+inline const QString presenceFileName = "Corvanelle.HDL";
+
 // What the settings load keeps at hand of the database record and the parameter rows.
 struct ProjectSettings {
     QString number; // empty until the database record has been selected

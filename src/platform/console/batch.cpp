@@ -98,6 +98,7 @@ private:
 
     void copy(const QString& source, const QString& destination)
     {
+        console_.print("Copying to " + destination);
         runAside([&] {
             const QString copy = destination + ".NEW";
             const auto tidy = qScopeGuard([&] { files::erase(copy); });
@@ -108,7 +109,6 @@ private:
             if (!files::move(copy, destination, files::Existing::Replace))
                 fail("Unable to replace " + destination);
         });
-        console_.print("1 file copied.");
     }
 
     void callProgram(const Items& call)

@@ -170,6 +170,11 @@ bool setLastModified(const QString& file, const QDateTime& time)
     return opened.open(QIODevice::ReadOnly) && opened.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
+bool canChange(const QString& folder)
+{
+    return ::access(host::pathOf(folder).c_str(), W_OK | X_OK) == 0;
+}
+
 bool isReadOnly(const QString& file)
 {
     const mode_t mode = modeOf(host::pathOf(file));

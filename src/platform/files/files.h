@@ -59,6 +59,9 @@ bool sameContent(const QString& first, const QString& second);
 QDateTime lastModified(const QString& file);
 bool setLastModified(const QString& file, const QDateTime& time);
 
+// Whether this user may add, replace and erase the files of the folder.
+bool canChange(const QString& folder);
+
 bool isReadOnly(const QString& file);
 bool setReadOnly(const QString& file, bool readOnly);
 

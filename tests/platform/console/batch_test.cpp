@@ -38,7 +38,7 @@ TEST_F(Batch, RunsItsCommandsInOrder)
     run({"@ECHO OFF", "ECHO ** Start **", "C:", "cd C:\\A Folder\\", R"("C:\A Folder\LIST.EXE")", "Pause",
          R"(COPY "C:\ONE.TXT" "C:\TWO.TXT")"});
 
-    EXPECT_THAT(console.lines, ElementsAre("** Start **", "LIST.EXE", "(pause)", "1 file copied."));
+    EXPECT_THAT(console.lines, ElementsAre("** Start **", "LIST.EXE", "(pause)", "Copying to C:\\TWO.TXT"));
     EXPECT_EQ(files::read("C:\\TWO.TXT"), "content");
 }
 
