@@ -124,6 +124,13 @@ void File::sync()
         throw host::failure("write", path_);
 }
 
+void File::renameTo(const QString& path)
+{
+    if (::rename(host::pathOf(path_).c_str(), host::pathOf(path).c_str()) != 0)
+        throw host::failure("replace", path);
+    path_ = path;
+}
+
 bool File::hold(Sharing sharing)
 {
     if (!tryLock(descriptor_, path_, sharing, host::holdByte))

@@ -41,6 +41,10 @@ public:
     // Returns when what was written is on disk.
     void sync();
 
+    // Renames the file in one step, with its hold and lock. A file of that name, which the caller must hold
+    // exclusively, is replaced: so there is no moment at which nobody holds the name.
+    void renameTo(const QString& path);
+
     // Marks the file as in use for as long as it is open, or changes the kind of that mark. Never waits.
     // False when another's hold is in the way, or the path no longer leads to this file.
     [[nodiscard]] bool hold(Sharing sharing);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/tables/row.h"
+#include "platform/tables/stretch.h"
 #include "platform/tables/tag.h"
 
 #include <iterator>
 #include <vector>
 
 namespace corvanelle {
+
+namespace tables {
+class Store;
+}
 
 // A stretch of a table in one order, without the deleted rows. It is a live view and a cheap value: it holds no
 // lock and no position, and each use reads what the table holds then.
@@ -15,16 +20,7 @@ namespace corvanelle {
 // whose key changes can be met twice or not at all: take toVector() first.
 class Rows {
 public:
-    class Iterator {
-    public:
-        using value_type = Row;
-        using difference_type = std::ptrdiff_t;
-
-        const Row& operator*() const;
-        Iterator& operator++();
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const;
-    };
+    class Iterator;
 
     // No rows at all.
     Rows() = default;
@@ -56,6 +52,48 @@ public:
     int estimateCount() const;
     int estimatePosition(const Row& row) const; // the number of rows before it
     Row rowNear(int position) const;
+
+private:
+    friend class Table;
+    struct Extent;
+
+    // In file order when the tag has no name.
+    Rows(const std::shared_ptr<tables::Store>& store, std::string_view tag, const Key& key);
+
+    std::shared_ptr<tables::Store> store() const;
+    std::string entryOf(const Row& row) const;
+    Rows startingAt(std::string bound) const;
+
+    // Reads up to `most` rows under one lock and leaves the rest. Deleted rows count, but are not returned.
+    std::vector<Row> consume(int most);
+
+    Extent extent() const;
+
+    std::weak_ptr<tables::Store> store_;
+    tables::Stretch stretch_;
+};
+
+class Rows::Iterator {
+public:
+    using value_type = Row;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    explicit Iterator(Rows rows);
+
+    const Row& operator*() const { return batch_[position_]; }
+    const Row* operator->() const { return &batch_[position_]; }
+    Iterator& operator++();
+    void operator++(int) { ++*this; }
+    bool operator==(std::default_sentinel_t) const { return batch_.empty(); }
+
+private:
+    void readBatch();
+
+    Rows rest_;
+    std::vector<Row> batch_;
+    std::size_t position_ = 0;
+    int batchSize_ = 1;
 };
 
 } // namespace corvanelle

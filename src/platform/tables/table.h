@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tables/access.h"
 #include "platform/tables/rows.h"
 
 #include <functional>
@@ -9,21 +10,15 @@
 
 namespace corvanelle {
 
-enum class Access {
-    ReadOnly,  // beside other workstations; every write is refused
-    Shared,    // beside other workstations
-    Exclusive, // nobody else has it open; needed to pack it and to change its structure or tags
-    Scratch,   // exclusive and never synced: a work table
-};
-
 // A .DBF file with its memo file and its index.
 //
 // Every operation takes the table's lock for its own duration only, and a write is on disk when it returns.
-// A failure is an Error that names the file, and leaves the table sound.
+// A failure is an Error that names the file, and a write that fails has changed nothing.
 class Table {
 public:
     // `tags` are those that the table should have: they are known by name, whatever expression the index states,
-    // and any that is missing is built. Without them the table is read through its own tags.
+    // and any that is missing is built, unless the table lacks its columns. Without them the table is read through
+    // its own tags.
     Table(const QString& path, Access access, std::span<const Tag> tags = {});
 
     // Nothing when another workstation's use of the table rules out this access.
@@ -75,7 +70,7 @@ public:
         return rows(tag, parts...).first();
     }
 
-    // Returns the row as stored.
+    // Returns the row as stored. A value for a column that the table lacks is an Error.
     Row append(const Values& values);
 
     // Appends a row of any table, field by field of the same name, with `values` over it.
@@ -92,8 +87,8 @@ public:
     bool remove(const Row& row);
 
     // Runs `work` under one write lock and syncs once, for "test, then append" and for runs of many rows.
-    // It is no transaction: what was written before an exception stays. It may be nested. Never wait for the user
-    // in it.
+    // It is no transaction: what was written before an exception stays. But nothing is sure to be saved until it
+    // returns. It may be nested. Never wait for the user in it.
     template <std::invocable Work>
     auto locked(Work work)
     {
@@ -122,7 +117,11 @@ public:
     void dropTags();
 
 private:
+    explicit Table(std::shared_ptr<tables::Store> store) : store_(std::move(store)) {}
+
     void runLocked(const std::function<void()>& work);
+
+    std::shared_ptr<tables::Store> store_;
 };
 
 } // namespace corvanelle

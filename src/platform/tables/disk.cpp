@@ -1,0 +1,65 @@
+#include "platform/tables/disk.h"
+
+namespace corvanelle::tables {
+namespace {
+
+constexpr std::int64_t largestFile = 0x7FFF'FFFF;
+
+// Long enough for another workstation to rebuild a large index over a slow share.
+constexpr std::chrono::seconds patience(30);
+
+} // namespace
+
+Durability durabilityOf(Access access)
+{
+    return access == Access::Scratch ? Durability::Unsynced : Durability::Synced;
+}
+
+files::File::Mode modeOf(Access access)
+{
+    return access == Access::ReadOnly ? files::File::Mode::Read : files::File::Mode::Write;
+}
+
+void sync(files::File& file, Durability durability)
+{
+    if (durability == Durability::Synced)
+        file.sync();
+}
+
+Error damaged(const QString& path, const char* fault, Origin origin)
+{
+    return {ErrorNumber::FileDamaged, QString("The file %1 is damaged: %2.").arg(path, fault), origin};
+}
+
+Error inUse(const QString& path, Origin origin)
+{
+    return {ErrorNumber::FileInUse, QString("The file %1 is in use by another user.").arg(path), origin};
+}
+
+void readWhole(const files::File& file, std::int64_t offset, std::span<char> buffer)
+{
+    if (file.read(offset, buffer) != buffer.size())
+        throw damaged(file.path(), "it ends too early");
+}
+
+std::string readWhole(const files::File& file, std::int64_t offset, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    readWhole(file, offset, bytes);
+    return bytes;
+}
+
+void requireRoom(const QString& path, std::int64_t size)
+{
+    if (size > largestFile)
+        throw Error(ErrorNumber::FileAccess, QString("The file %1 is full: it cannot grow beyond 2 GB.").arg(path));
+}
+
+FileLock::FileLock(const files::File& file, files::Sharing sharing)
+{
+    if (!file.lock(sharing, patience))
+        throw inUse(file.path());
+    file_.reset(&file);
+}
+
+} // namespace corvanelle::tables

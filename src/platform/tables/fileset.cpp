@@ -1,0 +1,82 @@
+#include "platform/tables/fileset.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+namespace corvanelle::tables {
+namespace {
+
+QString staged(const QString& path)
+{
+    return path + ".swap";
+}
+
+void require(bool done, const QString& path)
+{
+    if (!done)
+        throw Error(ErrorNumber::FileAccess, QString("The file %1 cannot be replaced.").arg(path));
+}
+
+} // namespace
+
+FileSet::FileSet(const QString& table) : isContainer_(table.endsWith(".DBC", Qt::CaseInsensitive)), table_(table)
+{
+    const QString stem = files::folderOf(table) + files::stemOf(table);
+    memos_ = stem + (isContainer_ ? ".DCT" : ".FPT");
+    index_ = stem + (isContainer_ ? ".DCX" : ".CDX");
+}
+
+FileSet::Swap FileSet::swapState() const
+{
+    const QStringList names = files::list(files::folderOf(table_), staged(files::stemOf(table_) + ".*"));
+    if (names.isEmpty())
+        return Swap::None;
+    return names.contains(staged(files::nameOf(table_)), Qt::CaseInsensitive) ? Swap::Unfinished : Swap::Made;
+}
+
+void FileSet::recover() const
+{
+    const Swap state = swapState();
+    if (state == Swap::Unfinished) {
+        for (const QString& path : {memos_, index_, table_})
+            require(files::erase(staged(path)), path);
+    } else if (state == Swap::Made) {
+        for (const QString& path : {memos_, index_})
+            require(!files::exists(staged(path)) || files::move(staged(path), path, files::Existing::Replace), path);
+    }
+}
+
+FileSet FileSet::asFound() const
+{
+    FileSet found = *this;
+    if (swapState() == Swap::Made) {
+        for (QString* path : {&found.memos_, &found.index_}) {
+            if (files::exists(staged(*path)))
+                *path = staged(*path);
+        }
+    }
+    return found;
+}
+
+files::File FileSet::stageTable() const
+{
+    recover();
+    files::File file = stage(table_);
+    if (!file.hold(files::Sharing::Exclusive))
+        throw inUse(table_);
+    return file;
+}
+
+files::File FileSet::stage(const QString& path)
+{
+    return {staged(path), files::File::Mode::CreateNew};
+}
+
+void FileSet::swapIn(files::File& table, Durability durability) const
+{
+    if (durability == Durability::Synced)
+        files::syncFolder(files::folderOf(table_));
+    table.renameTo(table_);
+}
+
+} // namespace corvanelle::tables

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/tables/disk.h"
+
+namespace corvanelle::tables {
+
+// The names of a table's three files, and the way to replace them all as one.
+//
+// New files are written beside the old, as <name>.swap, the table's first. Renaming that one is the moment of the
+// swap: while it is there the others are unfinished, and once it is gone they are the true ones.
+class FileSet {
+public:
+    explicit FileSet(const QString& table);
+
+    bool isContainer() const { return isContainer_; }
+    const QString& table() const { return table_; }
+    const QString& memos() const { return memos_; }
+    const QString& index() const { return index_; }
+
+    // Finishes or takes back a swap that was cut short. The caller holds the table and its write lock.
+    void recover() const;
+
+    // For a reader, who may not do that: the set under the names that it has now.
+    [[nodiscard]] FileSet asFound() const;
+
+    // Starts a swap with the table's new file, empty and held.
+    files::File stageTable() const;
+    static files::File stage(const QString& path);
+
+    // Puts the new table, whose companions are on disk, in place. recover() does the rest.
+    void swapIn(files::File& table, Durability durability) const;
+
+private:
+    enum class Swap { None, Unfinished, Made };
+
+    Swap swapState() const;
+
+    bool isContainer_;
+    QString table_;
+    QString memos_;
+    QString index_;
+};
+
+} // namespace corvanelle::tables

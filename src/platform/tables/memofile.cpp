@@ -1,0 +1,119 @@
+#include "platform/tables/memofile.h"
+
+#include "platform/tables/bytes.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace corvanelle::tables {
+namespace {
+
+constexpr int headerSize = 512;
+constexpr int blockSizeAt = 6;
+constexpr int newBlockSize = 64;
+constexpr int memoHeaderSize = 8;
+
+} // namespace
+
+Memo MemoFile::Reader::read(BlockNumber block)
+{
+    if (block == 0)
+        return {};
+    const std::int64_t offset = std::int64_t{block} * file_.blockSize_;
+    if (offset < headerSize)
+        throw damaged(file_.file_.path(), "a memo lies in its header");
+    const char* header = bytesAt(offset, memoHeaderSize).data();
+    const auto kind = static_cast<std::uint32_t>(bigEndian(header, 4));
+    return {kind, bytesAt(offset + memoHeaderSize, bigEndian(header + 4, 4))};
+}
+
+std::string_view MemoFile::Reader::bytesAt(std::int64_t offset, std::size_t size)
+{
+    const files::File& file = file_.file_;
+    const std::int64_t end = offset + static_cast<std::int64_t>(size);
+    if (offset < start_ || end > start_ + std::ssize(window_)) {
+        const bool isPossible = size <= readAhead_ || end <= file.size();
+        start_ = offset;
+        window_.resize(isPossible ? std::max(size, readAhead_) : 0);
+        window_.resize(file.read(offset, window_));
+        if (window_.size() < size)
+            throw damaged(file.path(), "a memo lies beyond its end");
+    }
+    return {window_.data() + (offset - start_), size};
+}
+
+MemoFile::MemoFile(files::File file, Durability durability)
+    : file_(std::move(file)),
+      durability_(durability),
+      blockSize_(static_cast<int>(bigEndian(&readWhole(file_, 0, headerSize)[blockSizeAt], 2)))
+{
+    if (blockSize_ == 0)
+        throw damaged(file_.path(), "it is not a memo file");
+}
+
+MemoFile MemoFile::create(files::File file, Durability durability)
+{
+    std::string header(headerSize, '\0');
+    putBigEndian(header.data(), 4, headerSize / newBlockSize);
+    putBigEndian(&header[blockSizeAt], 2, newBlockSize);
+    file.write(0, header);
+    MemoFile memos(std::move(file), durability);
+    memos.unsynced_ = true;
+    return memos;
+}
+
+BlockNumber MemoFile::add(const Memo& memo)
+{
+    if (memo.data.empty())
+        return 0;
+    if (added_.empty())
+        addedAt_ = firstFreeOffset();
+    const std::int64_t start = std::ssize(added_);
+    const std::int64_t end = roundedUp(start + memoHeaderSize + std::ssize(memo.data));
+    requireRoom(file_.path(), addedAt_ + end);
+    added_.resize(end);
+    putBigEndian(&added_[start], 4, memo.kind);
+    putBigEndian(&added_[start + 4], 4, memo.data.size());
+    memo.data.copy(&added_[start + memoHeaderSize], memo.data.size());
+    return static_cast<BlockNumber>((addedAt_ + start) / blockSize_);
+}
+
+bool MemoFile::flush()
+{
+    if (added_.empty())
+        return false;
+    const std::string blocks = std::exchange(added_, {});
+    std::array<char, 4> nextFree{};
+    putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize_);
+    file_.write(addedAt_, blocks);
+    file_.write(0, {nextFree.data(), nextFree.size()});
+    unsynced_ = true;
+    return true;
+}
+
+void MemoFile::discard()
+{
+    added_.clear();
+}
+
+void MemoFile::sync()
+{
+    if (unsynced_)
+        tables::sync(file_, durability_);
+    unsynced_ = false;
+}
+
+// A crash leaves the header behind the file and a cut leaves it ahead. Either way no block is used twice.
+std::int64_t MemoFile::firstFreeOffset() const
+{
+    const auto stated = static_cast<std::int64_t>(bigEndian(readWhole(file_, 0, 4).data(), 4));
+    return std::max(stated * blockSize_, roundedUp(file_.size()));
+}
+
+std::int64_t MemoFile::roundedUp(std::int64_t size) const
+{
+    return (size + blockSize_ - 1) / blockSize_ * blockSize_;
+}
+
+} // namespace corvanelle::tables

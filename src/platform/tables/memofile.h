@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/tables/disk.h"
+
+namespace corvanelle::tables {
+
+using BlockNumber = std::uint32_t; // 0 for an empty memo
+
+struct Memo {
+    static constexpr std::uint32_t textKind = 1;
+    static constexpr std::uint32_t pictureKind = 0;
+
+    std::uint32_t kind = textKind;
+    std::string_view data;
+};
+
+// An .FPT file. A memo is never written over, so reading one needs no lock, however old the row that points at it.
+class MemoFile {
+public:
+    // Reads ahead, for memos that are wanted in the order of their blocks.
+    class Reader {
+    public:
+        explicit Reader(const MemoFile& file, std::size_t readAhead = 512) : file_(file), readAhead_(readAhead) {}
+
+        // Its data is valid until the next read.
+        Memo read(BlockNumber block);
+
+    private:
+        std::string_view bytesAt(std::int64_t offset, std::size_t size);
+
+        const MemoFile& file_;
+        std::size_t readAhead_;
+        std::int64_t start_ = 0;
+        std::string window_;
+    };
+
+    MemoFile(files::File file, Durability durability);
+
+    // Makes `file` a memo file without memos.
+    static MemoFile create(files::File file, Durability durability);
+
+    // The rest needs the table's write lock.
+
+    // Gives the memo its blocks. It reaches the file with the next flush(), or never after discard().
+    BlockNumber add(const Memo& memo);
+    bool flush(); // false when there was nothing to write
+    void discard();
+
+    // Returns when all that was flushed is on disk.
+    void sync();
+
+private:
+    std::int64_t firstFreeOffset() const;
+    std::int64_t roundedUp(std::int64_t size) const;
+
+    files::File file_;
+    Durability durability_;
+    int blockSize_ = 0;
+    std::int64_t addedAt_ = 0;
+    std::string added_;
+    bool unsynced_ = false;
+};
+
+} // namespace corvanelle::tables

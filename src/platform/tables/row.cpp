@@ -1,0 +1,100 @@
+#include "platform/tables/row.h"
+
+#include "platform/base/codepage.h"
+#include "platform/tables/bytes.h"
+#include "platform/tables/cells.h"
+#include "platform/tables/rowblock.h"
+
+namespace corvanelle {
+
+using namespace tables;
+
+namespace {
+
+// The same layout with a column added for each value that it has none for.
+std::shared_ptr<const Layout> withRoomFor(const Values& values, std::shared_ptr<const Layout> layout)
+{
+    std::shared_ptr<Layout> extended;
+    for (const auto& [field, value] : values) {
+        if (layout->find(field.name))
+            continue;
+        if (!extended)
+            layout = extended = std::make_shared<Layout>(*layout);
+        extended->add({.name = std::string(field.name), .type = field.type, .width = field.width});
+    }
+    return layout;
+}
+
+} // namespace
+
+const Column* Row::column(const AnyField& field) const
+{
+    return block_ ? block_->layout->find(field.name) : nullptr;
+}
+
+std::optional<AnyField> Row::field(std::string_view name) const
+{
+    const Column* found = column({.name = name});
+    return found ? std::optional(AnyField{found->name, found->type, found->width}) : std::nullopt;
+}
+
+std::string_view Row::bytes(const AnyField& field) const
+{
+    const Column* found = column(field);
+    return found ? found->in(bytes_) : std::string_view();
+}
+
+QString Row::operator[](const TextField& field) const
+{
+    const Column* found = column(field);
+    if (!found)
+        return {};
+    if (found->inMemoFile())
+        return codepage::decode(block_->valueOf(bytes_, *found));
+    return codepage::decode(unpadded(found->in(bytes_)));
+}
+
+QDate Row::operator[](const DateField& field) const
+{
+    return dateIn(bytes(field));
+}
+
+bool Row::operator[](const LogicalField& field) const
+{
+    return logicalIn(bytes(field));
+}
+
+QByteArray Row::operator[](const PictureField& field) const
+{
+    const Column* found = column(field);
+    return found ? QByteArray::fromStdString(block_->valueOf(bytes_, *found)) : QByteArray();
+}
+
+int Row::operator[](const IntegerField& field) const
+{
+    const std::string_view cell = bytes(field);
+    return cell.size() == 4 ? static_cast<int>(littleEndian(cell.data(), 4)) : 0;
+}
+
+Row Row::with(const Values& values) const
+{
+    const auto block = std::make_shared<RowBlock>();
+    block->layout = withRoomFor(values, block_ ? block_->layout : std::make_shared<const Layout>());
+    block->bytes = QByteArray::fromStdString(block->layout->blankRow());
+    char* row = block->bytes.data();
+    if (block_) {
+        std::copy_n(bytes_, block_->layout->rowLength(), row);
+        block->memos = block_->memos;
+        block->unsavedMemos = block_->unsavedMemos;
+    }
+    for (const Assignment& assignment : values) {
+        const Column& target = *block->layout->find(assignment.field.name);
+        if (target.inMemoFile())
+            block->unsavedMemos[target.name] = encode(assignment);
+        else
+            putCell(row, target, encode(assignment));
+    }
+    return {block, row, number_};
+}
+
+} // namespace corvanelle

@@ -1,0 +1,18 @@
+#include "platform/tables/rowblock.h"
+
+#include "platform/tables/bytes.h"
+#include "platform/tables/cells.h"
+
+namespace corvanelle::tables {
+
+std::string RowBlock::valueOf(const char* row, const Column& column) const
+{
+    if (!column.inMemoFile())
+        return std::string(unpadded(column.in(row)));
+    if (const auto unsaved = unsavedMemos.find(column.name); unsaved != unsavedMemos.end())
+        return unsaved->second;
+    const BlockNumber block = blockIn(column.in(row));
+    return block == 0 ? std::string() : std::string(MemoFile::Reader(*memos).read(block).data);
+}
+
+} // namespace corvanelle::tables

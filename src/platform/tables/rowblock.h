@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/tables/layout.h"
+#include "platform/tables/memofile.h"
+#include "platform/tables/row.h"
+
+#include <map>
+
+namespace corvanelle::tables {
+
+// Rows that were read together, shared by the Row values that point into them.
+struct RowBlock {
+    static Row rowAt(const std::shared_ptr<const RowBlock>& block, const char* bytes, RowNumber number)
+    {
+        return {block, bytes, number};
+    }
+
+    // Null for a row that has no values at all.
+    static const RowBlock* of(const Row& row) { return row.block_.get(); }
+    static const char* bytesOf(const Row& row) { return row.bytes_; }
+
+    // The bytes of a row's value, wherever they are kept, without padding.
+    std::string valueOf(const char* row, const Column& column) const;
+
+    std::shared_ptr<const Layout> layout;
+    std::shared_ptr<const MemoFile> memos;
+    QByteArray bytes;
+    std::map<std::string, std::string> unsavedMemos; // by column: those given to Row::with()
+};
+
+} // namespace corvanelle::tables

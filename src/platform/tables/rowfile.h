@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/tables/disk.h"
+#include "platform/tables/row.h"
+#include "platform/tables/tableheader.h"
+
+namespace corvanelle::tables {
+
+// A .DBF file: a header and rows of one length. The caller holds the table's lock.
+//
+// Changes reach the file at once, but appended rows lie beyond the header's count until commit().
+class RowFile {
+public:
+    // Has no rows until it is refreshed.
+    RowFile(files::File file, Durability durability);
+
+    // Makes `file` a table without rows.
+    static RowFile create(files::File file, const TableHeader& header, Durability durability);
+
+    files::File& file() { return file_; }
+    const files::File& file() const { return file_; }
+    const TableHeader& header() const { return header_; }
+    const Layout& layout() const { return *header_.layout; }
+
+    void setDurability(Durability durability) { durability_ = durability; }
+
+    // Reads the count and the flags again, which other workstations change.
+    void refresh();
+
+    RowNumber count() const { return count_; }
+    bool isCommitted(RowNumber number) const { return number <= committedCount_; }
+    bool hasGrown() const { return count_ != committedCount_; }
+
+    // How many rows make a read that is large enough to be fast and small enough to be brief.
+    int rowsInBlock() const;
+
+    bool isIndexed() const { return (flags_ & TableHeader::indexFlag) != 0; }
+    void setIndexed(bool indexed);
+
+    // Fills the buffer with whole rows.
+    void read(RowNumber first, std::span<char> buffer) const;
+    void append(std::string_view rows);
+    void overwrite(RowNumber number, std::string_view stored, std::string_view changed);
+
+    void commit();
+
+    // Takes back all since the last commit, as far as the disk allows.
+    void rollBack() noexcept;
+
+private:
+    struct Patch {
+        std::int64_t offset;
+        std::string bytes;
+    };
+
+    std::int64_t offsetOf(RowNumber number) const;
+    void writeCount(RowNumber count);
+    void restore(const Patch& patch) noexcept;
+    void cutAfter(RowNumber last) noexcept;
+
+    files::File file_;
+    Durability durability_;
+    TableHeader header_;
+    char flags_ = 0;
+    RowNumber count_ = 0;
+    RowNumber committedCount_ = 0;
+    std::vector<Patch> overwritten_;
+    bool changed_ = false;
+};
+
+} // namespace corvanelle::tables

@@ -1,0 +1,272 @@
+#include "platform/tables/store.h"
+
+#include "platform/base/codepage.h"
+#include "platform/files/files.h"
+#include "platform/tables/cells.h"
+#include "platform/tables/newtable.h"
+#include "platform/tables/rowcopy.h"
+
+#include <numeric>
+
+namespace corvanelle::tables {
+namespace {
+
+using files::Sharing;
+
+bool holdsAlready(const Row& row, const Column& column, std::string_view memo)
+{
+    try {
+        return row && RowBlock::of(row)->valueOf(RowBlock::bytesOf(row), column) == memo;
+    } catch (const Error&) {
+        return false; // a damaged memo can be written over
+    }
+}
+
+} // namespace
+
+Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
+    : files_(rows.file().path()), access_(access), rows_(std::move(rows))
+{
+    index_.emplace(files_.index(), access_, std::move(wanted), rows_);
+    const FileLock held = lock(access == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
+    catchUp();
+}
+
+FileLock Store::lock(Sharing sharing) const
+{
+    return isExclusive(access_) ? FileLock() : FileLock(rows_.file(), sharing);
+}
+
+void Store::attach()
+{
+    if (access_ != Access::ReadOnly)
+        files_.recover();
+    const FileSet found = access_ == Access::ReadOnly ? files_.asFound() : files_;
+    memos_.reset();
+    if (layout().hasMemos())
+        memos_ = std::make_shared<MemoFile>(files::File(found.memos(), modeOf(access_)), durabilityOf(access_));
+    std::vector<WantedTag> wanted = index_->wanted();
+    index_.emplace(found.index(), access_, std::move(wanted), rows_);
+    attached_ = true;
+}
+
+// Unless the table is read-only, this needs the write lock.
+void Store::catchUp()
+{
+    if (!attached_)
+        attach();
+    if (!isExclusive(access_))
+        rows_.refresh();
+    index_->refresh();
+    if (!index_->isStale())
+        return;
+    index_->rebuild();
+    if (access_ != Access::ReadOnly)
+        index_->commit();
+}
+
+FileLock Store::lockForReading()
+{
+    if (writing_) {
+        if (index_->isStale())
+            index_->rebuild();
+        return {};
+    }
+    if (attached_) {
+        FileLock held = lock(Sharing::Shared);
+        index_->refresh();
+        if (!index_->isStale())
+            return held;
+    }
+    FileLock held = lock(access_ == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
+    catchUp();
+    return held;
+}
+
+Row Store::row(RowNumber number)
+{
+    const FileLock held = lockForReading();
+    if (number == 0 || number > rows_.count())
+        return {};
+    std::vector<Row> found = read({&number, 1});
+    return found.empty() ? Row() : std::move(found.front());
+}
+
+std::vector<Row> Store::read(std::span<const RowNumber> numbers, Deleted deleted) const
+{
+    const std::size_t length = layout().rowLength();
+    QByteArray buffer(static_cast<qsizetype>(numbers.size() * length), Qt::Uninitialized);
+    const std::span<char> bytes(buffer.data(), buffer.size());
+    for (std::size_t first = 0, end = 1; first < numbers.size(); first = end++) {
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        if (numbers[first] == 0 || std::max(numbers[first], numbers[end - 1]) > rows_.count())
+            throw damaged(files_.index(), "it names a row that its table does not have");
+        rows_.read(numbers[first], bytes.subspan(first * length, (end - first) * length));
+    }
+
+    const auto block = std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, std::move(buffer)});
+    std::vector<Row> rows;
+    rows.reserve(numbers.size());
+    const char* row = bytes.data();
+    for (const RowNumber number : numbers) {
+        if (deleted == Deleted::Keep || *row != Layout::deletedMark)
+            rows.push_back(RowBlock::rowAt(block, row, number));
+        row += length;
+    }
+    return rows;
+}
+
+void Store::write(const std::function<void()>& work)
+{
+    if (access_ == Access::ReadOnly)
+        throw Error(ErrorNumber::WriteRefused, QString("The table %1 is open for reading only.").arg(path()));
+    if (writing_)
+        return work();
+
+    const FileLock held = lock(Sharing::Exclusive);
+    catchUp();
+    index_->requireMaintainable();
+    if (rows_.header().isContainer && rows_.isIndexed())
+        eraseIndex();
+    writing_ = true;
+    try {
+        work();
+    } catch (...) {
+        commit();
+        throw;
+    }
+    commit();
+}
+
+void Store::commit()
+{
+    writing_ = false;
+    try {
+        if (memos_) {
+            memos_->discard();
+            memos_->sync();
+        }
+        index_->prepareCommit();
+        rows_.commit();
+    } catch (const Error&) {
+        rows_.rollBack();
+        index_->makeStale();
+        throw;
+    }
+    index_->commit();
+}
+
+Row Store::append(const Row& model, const Values& values)
+{
+    std::string row = copyRows({&model, 1}, layout(), memos_.get());
+    put(row, values, {});
+    appendRows(row);
+    return rowOf(row, rows_.count());
+}
+
+void Store::appendAll(std::span<const Row> models)
+{
+    appendRows(copyRows(models, layout(), memos_.get()));
+}
+
+void Store::appendRows(const std::string& rows)
+{
+    const RowNumber first = rows_.count() + 1;
+    if (memos_)
+        memos_->flush();
+    rows_.append(rows);
+    index_->add(rows, first);
+}
+
+Row Store::update(const Row& stored, const Values& values)
+{
+    const std::string_view before(RowBlock::bytesOf(stored), layout().rowLength());
+    std::string after(before);
+    put(after, values, stored);
+    if (memos_ && memos_->flush() && rows_.isCommitted(stored.number()))
+        memos_->sync();
+    index_->change(stored.number(), before.data(), after.data(),
+                   [&] { rows_.overwrite(stored.number(), before, after); });
+    return rowOf(after, stored.number());
+}
+
+void Store::remove(const Row& stored)
+{
+    rows_.overwrite(stored.number(), {RowBlock::bytesOf(stored), 1}, {&Layout::deletedMark, 1});
+}
+
+void Store::put(std::string& row, const Values& values, const Row& stored)
+{
+    for (const Assignment& assignment : values) {
+        const Column* column = layout().find(assignment.field.name);
+        if (!column || !suits(assignment, *column)) {
+            throw Error(ErrorNumber::Unexpected, QString("The table %1 has no column %2 for this value.")
+                                                     .arg(path(), codepage::decode(assignment.field.name)));
+        }
+        const std::string bytes = encode(assignment);
+        if (column->inMemoFile() && holdsAlready(stored, *column, bytes))
+            putCell(row.data(), *column, column->in(RowBlock::bytesOf(stored)));
+        else
+            putValue(row.data(), *column, bytes, memos_.get());
+    }
+}
+
+Row Store::rowOf(const std::string& bytes, RowNumber number) const
+{
+    const auto block =
+        std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, QByteArray::fromStdString(bytes)});
+    return RowBlock::rowAt(block, block->bytes.constData(), number);
+}
+
+void Store::requireExclusive() const
+{
+    if (!isExclusive(access_) || writing_)
+        throw Error(ErrorNumber::WriteRefused, QString("The table %1 is not open for exclusive use.").arg(path()));
+}
+
+void Store::rewrite(Layout layout, Deleted deleted)
+{
+    requireExclusive();
+    catchUp();
+    TableHeader header = rows_.header();
+    header.layout = std::make_shared<const Layout>(std::move(layout));
+    NewTable table(files_, header, index_->tagsFor(*header.layout), rows_.count(), durabilityOf(access_));
+    std::vector<RowNumber> numbers;
+    for (RowNumber done = 0; done < rows_.count(); done += numbers.size()) {
+        numbers.resize(std::min<std::size_t>(rows_.count() - done, rows_.rowsInBlock()));
+        std::iota(numbers.begin(), numbers.end(), done + 1);
+        table.append(read(numbers, deleted));
+    }
+    rows_ = table.swapIn();
+    attached_ = false;
+    table.tidyUp();
+    catchUp();
+}
+
+void Store::buildTags(const std::vector<WantedTag>& tags)
+{
+    requireExclusive();
+    catchUp();
+    index_->want(tags);
+    index_->rebuild();
+    index_->save();
+}
+
+void Store::dropTags()
+{
+    requireExclusive();
+    catchUp();
+    eraseIndex();
+}
+
+void Store::eraseIndex()
+{
+    rows_.setIndexed(false);
+    index_.emplace(files_.index(), access_, std::vector<WantedTag>(), rows_);
+    rows_.commit();
+    files::erase(files_.index());
+    index_->refresh();
+}
+
+} // namespace corvanelle::tables

@@ -1,0 +1,194 @@
+#include "platform/tables/table.h"
+
+#include "platform/base/codepage.h"
+#include "platform/files/files.h"
+#include "platform/tables/newtable.h"
+#include "platform/tables/store.h"
+
+#include <algorithm>
+
+namespace corvanelle {
+
+using namespace tables;
+
+namespace {
+
+files::Sharing sharingOf(Access access)
+{
+    return isExclusive(access) ? files::Sharing::Exclusive : files::Sharing::Shared;
+}
+
+std::vector<WantedTag> owned(std::span<const Tag> tags)
+{
+    std::vector<WantedTag> wanted;
+    for (const Tag& tag : tags)
+        wanted.push_back({std::string(tag.name), std::string(tag.key), tag.order});
+    return wanted;
+}
+
+// Null when the table cannot be held.
+std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<const Tag> tags)
+{
+    files::File file(path, modeOf(access));
+    if (!file.hold(sharingOf(access)))
+        return nullptr;
+    return std::make_shared<Store>(RowFile(std::move(file), durabilityOf(access)), access, owned(tags));
+}
+
+std::shared_ptr<Store> createStore(const QString& path, Access access, Layout layout, std::span<const Tag> tags,
+                                   const QString& container)
+{
+    std::optional<files::File> old;
+    if (files::exists(path) && !old.emplace(path, files::File::Mode::Write).hold(files::Sharing::Exclusive))
+        throw inUse(path);
+
+    const FileSet set(path);
+    const TableHeader header{.layout = std::make_shared<const Layout>(std::move(layout)),
+                             .container = codepage::encode(container),
+                             .isContainer = set.isContainer()};
+    NewTable table(set, header, defineTags(owned(tags), *header.layout), 0, durabilityOf(access));
+    RowFile rows = table.swapIn();
+    table.tidyUp();
+    set.recover();
+    if (!rows.file().hold(sharingOf(access)))
+        throw inUse(path);
+    return std::make_shared<Store>(std::move(rows), access, owned(tags));
+}
+
+} // namespace
+
+Table::Table(const QString& path, Access access, std::span<const Tag> tags) : store_(openStore(path, access, tags))
+{
+    if (!store_)
+        throw inUse(path);
+}
+
+std::optional<Table> Table::tryOpen(const QString& path, Access access, std::span<const Tag> tags)
+{
+    if (std::shared_ptr<Store> store = openStore(path, access, tags))
+        return Table(std::move(store));
+    return std::nullopt;
+}
+
+Table Table::create(const QString& path, Access access, std::span<const AnyField> fields, std::span<const Tag> tags,
+                    const QString& container)
+{
+    return Table(createStore(path, access, Layout().including(fields), tags, container));
+}
+
+Table Table::copyStructure(const QString& path, Access access, std::span<const AnyField> more,
+                           std::span<const Tag> tags) const
+{
+    return Table(createStore(path, access, store_->layout().including(more), tags, {}));
+}
+
+Table::Table(Table&& other) noexcept = default;
+Table& Table::operator=(Table&& other) noexcept = default;
+Table::~Table() = default;
+
+const QString& Table::path() const
+{
+    return store_->path();
+}
+
+bool Table::has(const Tag& tag) const
+{
+    return store_->index().find(tag.name) != nullptr;
+}
+
+int Table::width(const AnyField& field) const
+{
+    const Column* column = store_->layout().find(field.name);
+    return column ? column->width : 0;
+}
+
+int Table::rowCount() const
+{
+    const FileLock lock = store_->lockForReading();
+    return static_cast<int>(store_->rows().count());
+}
+
+Row Table::row(RowNumber number) const
+{
+    return store_->row(number);
+}
+
+Rows Table::rows() const
+{
+    return {store_, {}, {}};
+}
+
+Rows Table::rows(const Tag& tag, const Key& key) const
+{
+    return {store_, tag.name, key};
+}
+
+Row Table::append(const Values& values)
+{
+    return append(Row(), values);
+}
+
+Row Table::append(const Row& model, const Values& values)
+{
+    return locked([&] { return store_->append(model, values); });
+}
+
+void Table::appendAll(std::span<const Row> models)
+{
+    locked([&] { store_->appendAll(models); });
+}
+
+Row Table::update(const Row& row, const Values& values)
+{
+    return locked([&] {
+        const Row stored = store_->row(row.number());
+        return stored ? store_->update(stored, values) : Row();
+    });
+}
+
+bool Table::remove(const Row& row)
+{
+    return locked([&] {
+        const Row stored = store_->row(row.number());
+        if (stored)
+            store_->remove(stored);
+        return static_cast<bool>(stored);
+    });
+}
+
+Row Table::appendUnlessFound(const Tag& tag, const Key& key, const Values& values)
+{
+    return locked([&] { return rows(tag, key).empty() ? append(values) : Row(); });
+}
+
+void Table::pack()
+{
+    store_->rewrite(store_->layout().including({}), Store::Deleted::Skip);
+}
+
+void Table::ensureColumns(std::span<const AnyField> fields)
+{
+    const auto suffices = [this](const AnyField& field) {
+        const Column* column = store_->layout().find(field.name);
+        return column && (column->type != FieldType::Text || column->width >= field.width);
+    };
+    if (!std::ranges::all_of(fields, suffices))
+        store_->rewrite(store_->layout().including(fields), Store::Deleted::Keep);
+}
+
+void Table::buildTags(std::span<const Tag> tags)
+{
+    store_->buildTags(owned(tags));
+}
+
+void Table::dropTags()
+{
+    store_->dropTags();
+}
+
+void Table::runLocked(const std::function<void()>& work)
+{
+    store_->write(work);
+}
+
+} // namespace corvanelle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/files/file.h"
+#include "platform/tables/layout.h"
+
+#include <memory>
+
+namespace corvanelle::tables {
+
+// The part of a .DBF file's header that never changes.
+struct TableHeader {
+    static constexpr int dayAt = 1;
+    static constexpr int countAt = 4;
+    static constexpr int flagsAt = 28;
+    static constexpr int prefixSize = 32; // what comes before the columns
+
+    static constexpr char indexFlag = 1;
+    static constexpr char memoFlag = 2;
+    static constexpr char containerFlag = 4;
+
+    static TableHeader read(const files::File& file);
+
+    // The header of a table without rows or index. A layout that the format cannot hold is an Error that names `path`.
+    std::string encode(const QString& path) const;
+
+    std::shared_ptr<const Layout> layout;
+    std::string container; // the file name of the .DBC that it belongs to
+    bool isContainer = false;
+    char kind = 0x30;
+    int size = 0; // as read: where the first row starts
+};
+
+} // namespace corvanelle::tables
