@@ -1,0 +1,169 @@
+#include "library/filing.h"
+#include "library/relocation.h"
+#include "library/viewing.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "support/office/office.h"
+
+#include <QFile>
+
+namespace corvanelle::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Store : public Office {
+protected:
+    Filing file(const QString& source, const QString& number = "00000001")
+    {
+        const Values values{
+            {kalin::DOCNO, number}, {kalin::CATEGORY, "GEN"}, {kalin::COMPREF, "ACME"}, {kalin::DOCPUBLIC, true}};
+        return fileDocument(project(), {.category = "GEN", .compRef = "ACME"}, {source, Intake::Source::Erase},
+                            [&] { return values; });
+    }
+
+    QByteArray contentOf(const Row& row)
+    {
+        return files::read(documentFile(project(), {Direction::Outgoing, row}).path);
+    }
+
+    const QString folder = dataLocation + R"(Attachments\GEN\ACME____\)";
+    const QString newFolder = dataLocation + R"(Attachments\NEW\ACME____\)";
+    const Values toNewFolder{{kalin::CATEGORY, "NEW"}};
+};
+
+TEST_F(Store, AFileKeepsItsWholeExtensionAndIsFoundByThreeLetters)
+{
+    struct Case {
+        QString source, stored, attExt;
+    };
+    int number = 0;
+    for (const Case& each : std::vector<Case>{{"a.v2.docx", "00000001.DOCX", "DOC"},
+                                              {"a.c", "00000002.C", "C"},
+                                              {"README", "00000003", ""},
+                                              {"a.\u0416x", "00000004._X", "?X"}}) {
+        const QString source = makeFile("C:\\In\\" + each.source, each.source.toUtf8());
+        const Filing filing = file(source, paddedNumber(++number));
+        EXPECT_EQ(filing.file, folder + each.stored);
+        EXPECT_EQ(filing.row[kalin::ATTEXT], each.attExt);
+        EXPECT_EQ(contentOf(filing.row), each.source.toUtf8());
+        EXPECT_FALSE(files::exists(source));
+    }
+
+    FileCensus census(project());
+    for (const Row& row : project().kalin().rows()) {
+        EXPECT_TRUE(census.hasFile({Direction::Outgoing, row}));
+        EXPECT_FALSE(census.hasFile({Direction::Outgoing, row.with({{kalin::ATTEXT, "XLS"}})}));
+    }
+}
+
+TEST_F(Store, LeftOversAreSetAsideAndNeverTakenForTheNewFile)
+{
+    for (const char* name : {"00000001.doc", "00000001.DOCM", "00000001(1).DOC", "00000001.PDF"})
+        makeFile(folder + name, name);
+
+    EXPECT_EQ(contentOf(file(makeFile("C:\\In\\a.docx", "new")).row), "new");
+    EXPECT_THAT(files::list(folder),
+                ElementsAre("00000001(1).DOC", "00000001(1).DOCM", "00000001(2).DOC", "00000001.DOCX", "00000001.PDF"));
+    EXPECT_EQ(files::read(folder + "00000001(2).DOC"), "00000001.doc");
+}
+
+TEST_F(Store, ALeftOverCanBeFiledUnderItsOwnName)
+{
+    EXPECT_EQ(contentOf(file(makeFile(folder + "00000001.PDF", "mine")).row), "mine");
+}
+
+TEST_F(Store, AFailedFilingMakesNoRow)
+{
+    EXPECT_EQ(file("C:\\In\\gone.pdf").outcome, Filing::Outcome::SourceMissing);
+    makeFile(dataLocation + "Attachments\\GEN");
+    EXPECT_EQ(file(makeFile("C:\\In\\a.pdf")).outcome, Filing::Outcome::CopyFailed);
+    EXPECT_TRUE(files::exists("C:\\In\\a.pdf"));
+    EXPECT_TRUE(project().kalin().rows().empty());
+}
+
+TEST_F(Store, AMoveTakesTheAttachmentsOfItsOwnDirection)
+{
+    const Document document = addOutgoing();
+    addAttachment(document);
+    files::erase(attachmentFile(project(), document, addAttachment(document)).path);
+    const Row foreign = addAttachment(addIncoming());
+
+    EXPECT_EQ(relocate(project(), document, toNewFolder).saved[kalin::CATEGORY], "NEW");
+    EXPECT_THAT(files::list(folder), IsEmpty());
+    EXPECT_THAT(files::list(newFolder), ElementsAre("00000001(Att 00000001).PDF", "00000001.DOC"));
+    EXPECT_TRUE(attThere(project(), foreign));
+}
+
+TEST_F(Store, ABlockedMoveChangesNothing)
+{
+    const Document document = addOutgoing();
+    addAttachment(document);
+    const auto expectBlocked = [&](const QStringList& inNewFolder) {
+        EXPECT_EQ(relocate(project(), document, toNewFolder).outcome, MoveResult::Outcome::Blocked);
+        EXPECT_EQ(reread(project(), document)[kalin::CATEGORY], "GEN");
+        EXPECT_EQ(files::list(folder).size(), 2);
+        EXPECT_EQ(files::list(newFolder), inNewFolder);
+    };
+
+    for (const QString name : {"00000001(Att 00000001).PDF", "00000001.DOCX"}) {
+        makeFile(newFolder + name, "another's");
+        expectBlocked({name});
+        EXPECT_EQ(files::read(newFolder + name), "another's");
+        files::erase(newFolder + name);
+    }
+    const auto inUse = files::hold(folder + "00000001(Att 00000001).PDF", files::Sharing::Shared);
+    expectBlocked({});
+}
+
+TEST_F(Store, AMoveBetweenTwoNamesOfOneFolderLosesNothing)
+{
+    const Document document = addOutgoing();
+    const QString root = dataLocation + "Attachments\\";
+    ASSERT_TRUE(QFile::link(files::hostPath(root + "GEN"), files::hostPath(root + "NEW")));
+
+    EXPECT_EQ(contentOf(relocate(project(), document, toNewFolder).saved.row), "00000001.DOC");
+}
+
+TEST_F(Store, ARemovedDocumentIsNotConfusedWithTheNextOfItsNumber)
+{
+    const Document removed = addOutgoing();
+    project().kalin().remove(removed.row);
+    addOutgoing();
+
+    EXPECT_EQ(relocate(project(), removed, toNewFolder).outcome, MoveResult::Outcome::DocumentGone);
+}
+
+TEST_F(Store, ARunOfMovesIsMadeWholeOrNotAtAll)
+{
+    const std::vector<FileMove> moves{{makeFile("C:\\A\\1", "1"), "C:\\B\\1"}, {makeFile("C:\\A\\2", "2"), "C:\\B\\2"}};
+    makeFile("C:\\B\\2", "other");
+    EXPECT_EQ(moveFiles(moves, [] { ADD_FAILURE(); }), moves[1]);
+    EXPECT_THAT(files::list("C:\\B\\"), ElementsAre("2"));
+
+    makeFile("C:\\B\\2", "2");
+    EXPECT_FALSE(moveFiles(moves, [] { EXPECT_EQ(files::list("C:\\A\\"), files::list("C:\\B\\")); }));
+    EXPECT_THAT(files::list("C:\\A\\"), IsEmpty());
+}
+
+TEST_F(Store, AViewCopyIsReadOnlyAndReplacedUnlessItIsInUse)
+{
+    const StoredFile stored = documentFile(project(), addOutgoing());
+    const QString copy = makeFile(app.workstation.tempDir + "00000001.DOC", "earlier");
+    files::setReadOnly(copy, true);
+
+    EXPECT_TRUE(viewCopy(app, stored));
+    EXPECT_EQ(files::read(copy), "00000001.DOC");
+    EXPECT_TRUE(files::isReadOnly(copy));
+    EXPECT_FALSE(files::isReadOnly(stored.path));
+
+    makeFile(app.workstation.tempDir + ".~lock.00000001.DOC#");
+    EXPECT_FALSE(viewCopy(app, stored));
+    EXPECT_THAT(dialogs.takeTexts(),
+                ElementsAre("Unable to access document - may be in use/open already.\nFile Name : 00000001.DOC"));
+    EXPECT_THAT(desktop.opened, ElementsAre(copy));
+}
+
+} // namespace
+} // namespace corvanelle::test
