@@ -1,6 +1,7 @@
 #include "platform/tables/ordering.h"
 
 #include "platform/base/codepage.h"
+#include "platform/tables/entrysort.h"
 
 #include <algorithm>
 
@@ -54,6 +55,29 @@ std::string Ordering::entryOf(const Row& row) const
             return std::string(entry);
     }
     return {};
+}
+
+std::vector<Row> Ordering::sorted(std::vector<Row> rows) const
+{
+    const int keyLength = entrySize() - rowNumberSize;
+    std::string entries;
+    for (RowNumber place = 0; place < rows.size(); ++place) {
+        if (tag_ && tag_->key && RowBlock::of(rows[place])->layout.get() == &store_.layout())
+            tag_->key->appendKey(entries, RowBlock::bytesOf(rows[place]));
+        else
+            entries += entryOf(rows[place]);
+        entries.resize(std::size_t{place} * entrySize() + keyLength);
+        appendRowNumber(entries, place);
+    }
+    entries = sortedEntries(entries, entrySize(), keyLength);
+
+    std::vector<Row> result;
+    result.reserve(rows.size());
+    for (std::string_view rest = entries; !rest.empty(); rest.remove_prefix(entrySize()))
+        result.push_back(std::move(rows[rowNumberOf(rest.substr(0, entrySize()))]));
+    if (stretchOf({}).backwards)
+        std::ranges::reverse(result);
+    return result;
 }
 
 std::string Ordering::collect(const Stretch& stretch, int most) const

@@ -19,6 +19,8 @@ public:
     bool knowsKeys() const { return !tag_ || tag_->key; }
     std::string entryOf(const Row& row) const;
 
+    std::vector<Row> sorted(std::vector<Row> rows) const;
+
     // As of a BTree.
     std::string collect(const Stretch& stretch, int most) const;
     double shareBefore(std::string_view bound) const;

@@ -3,7 +3,7 @@
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
 #include "platform/tables/newtable.h"
-#include "platform/tables/store.h"
+#include "platform/tables/ordering.h"
 
 #include <algorithm>
 
@@ -121,6 +121,12 @@ Rows Table::rows() const
 Rows Table::rows(const Tag& tag, const Key& key) const
 {
     return {store_, tag.name, key};
+}
+
+std::vector<Row> Table::sorted(const Tag& tag, std::vector<Row> rows) const
+{
+    const FileLock lock = store_->lockForReading();
+    return Ordering(*store_, tag.name).sorted(std::move(rows));
 }
 
 Row Table::append(const Values& values)

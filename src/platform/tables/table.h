@@ -70,6 +70,9 @@ public:
         return rows(tag, parts...).first();
     }
 
+    // Rows of this table, given in file order, in the tag's order instead.
+    std::vector<Row> sorted(const Tag& tag, std::vector<Row> rows) const;
+
     // Returns the row as stored. A value for a column that the table lacks is an Error.
     Row append(const Values& values);
 
