@@ -46,6 +46,9 @@ public:
     User user;
     Remembered remembered;
 
+    const QDate startDay = clock.today(); // what F8 types
+    bool overwrite = true;                // typing replaces the character at the cursor
+
     // Set when the program is to end: every open form closes and no further form opens.
     bool ending = false;
 

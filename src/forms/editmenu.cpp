@@ -1,0 +1,121 @@
+#include "forms/editmenu.h"
+
+#include "forms/form.h"
+#include "forms/spellcheck.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+
+namespace corvanelle {
+namespace {
+
+// The edit commands of one box, each empty while it does not apply.
+struct EditCommands {
+    Action selectAll;
+    Action cut;
+    Action copy;
+    Action paste;
+    Action clear;
+};
+
+template <typename Edit>
+EditCommands commandsOf(Edit* edit, bool selected, const Action& clear)
+{
+    const bool writable = !edit->isReadOnly();
+    const auto when = [](bool applies, const Action& action) { return applies ? action : Action(); };
+    return {
+        .selectAll = [edit] { edit->selectAll(); },
+        .cut = when(selected && writable, [edit] { edit->cut(); }),
+        .copy = when(selected, [edit] { edit->copy(); }),
+        .paste = when(writable && !QApplication::clipboard()->text().isEmpty(), [edit] { edit->paste(); }),
+        .clear = when(selected && writable, clear),
+    };
+}
+
+EditCommands commandsOf(QWidget* box)
+{
+    if (const auto* dropDown = qobject_cast<QComboBox*>(box))
+        box = dropDown->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return commandsOf(line, line->hasSelectedText(), [line] { line->del(); });
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+        return commandsOf(memo, memo->textCursor().hasSelection(), [memo] { memo->textCursor().removeSelectedText(); });
+    return {};
+}
+
+QAction* addItem(QMenu* menu, const QString& caption, const Action& action)
+{
+    QAction* item = menu->addAction(caption, menu, action);
+    item->setEnabled(action != nullptr);
+    return item;
+}
+
+void fillEditMenu(QMenu* menu)
+{
+    const Form* form = Form::front();
+    const EditCommands commands = commandsOf(form ? form->focusWidget() : nullptr);
+    const auto add = [menu](const QString& caption, const Action& action, const QString& explanation) {
+        addItem(menu, caption, action)->setToolTip(explanation);
+    };
+
+    // The keys are only shown here: the boxes answer them themselves.
+    menu->clear();
+    add("Cu&t\tCtrl+X", commands.cut, "Removes the selection and places it onto the Clipboard");
+    add("&Copy\tCtrl+C", commands.copy, "Copies the selection onto the Clipboard");
+    add("&Paste\tCtrl+V", commands.paste, "Pastes the contents of the Clipboard");
+    add("Cle&ar", commands.clear, "Removes the selection and does not place it onto the Clipboard");
+    menu->addSeparator();
+    add("Se&lect All\tCtrl+A", commands.selectAll, "Selects all text or items in the current window");
+}
+
+template <typename Edit>
+void spellcheckBox(Form& form, Edit* box, const QString& caption)
+{
+    if (!box || !box->isEnabled() || box->isReadOnly())
+        return;
+    const std::optional<QString> corrected = checkSpelling(form.app(), caption, box->value());
+    if (corrected && *corrected != box->value()) {
+        box->setFocus();
+        form.entered(box);
+        box->enter(*corrected);
+    }
+}
+
+} // namespace
+
+void addEditMenu(QMenuBar* bar)
+{
+    QMenu* menu = bar->addMenu("&Edit");
+    menu->menuAction()->setToolTip("Edits text or current selection");
+    menu->setToolTipsVisible(true);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { fillEditMenu(menu); });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [] {
+        if (Form* form = Form::front())
+            form->activateWindow();
+    });
+}
+
+void shortcut(Form& form, QWidget* box, QPoint position)
+{
+    const EditCommands commands = commandsOf(box);
+    QMenu menu(&form);
+    addItem(&menu, "&Select All", commands.selectAll);
+    addItem(&menu, "Cu&t", commands.cut);
+    addItem(&menu, "&Copy", commands.copy);
+    addItem(&menu, "&Paste", commands.paste);
+    addItem(&menu, "Cle&ar", commands.clear);
+    menu.addSeparator();
+    const QAction* spelling = menu.addAction("Spell&check");
+    if (menu.exec(position) == spelling)
+        form.guarded([&] { spellcheck(form, box, "Checking Spelling '" + box->accessibleName() + "'"); });
+}
+
+void spellcheck(Form& form, QWidget* box, const QString& caption)
+{
+    if (auto* line = dynamic_cast<TextBox*>(box); line && line->echoMode() == QLineEdit::Normal)
+        spellcheckBox(form, line, caption);
+    spellcheckBox(form, dynamic_cast<MemoBox*>(box), caption);
+}
+
+} // namespace corvanelle

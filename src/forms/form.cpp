@@ -1,0 +1,275 @@
+#include "forms/form.h"
+
+#include "forms/look.h"
+#include "library/errors.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace corvanelle {
+namespace {
+
+// Keeps the user out of the form below while `above` is open. Qt's own modality would shut off the main window too,
+// whose Edit menu and close box must go on working.
+class Cover : public QObject {
+public:
+    explicit Cover(QWidget& above) : above_(above)
+    {
+        if (const auto* below = dynamic_cast<Form*>(above.parentWidget()))
+            below->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn: QTimer::singleShot(0, &above_, [] { raiseFront(); }); return false;
+        case QEvent::MouseButtonPress: raiseFront(); return true;
+        case QEvent::Close: event->ignore(); return true;
+        case QEvent::ShortcutOverride: event->accept(); return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return true;
+        default: return false;
+        }
+    }
+
+private:
+    static void raiseFront()
+    {
+        if (Form* front = Form::front(); front && !QApplication::activeModalWidget())
+            front->activateWindow();
+    }
+
+    QWidget& above_;
+};
+
+std::vector<Form*> openForms()
+{
+    std::vector<Form*> forms;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<Form*>(window); form && form->isVisible())
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+} // namespace
+
+Form::Form(App& app, const QString& name, const QString& caption) : Form(app, new QWidget)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+Form::Form(App& app, QWidget* body)
+    : QDialog(frontWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Panel(*this, body, Flow::Down),
+      app_(app)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(look::margin, look::margin, look::margin, look::margin);
+    layout->setSpacing(look::margin);
+    layout->addWidget(body, 1);
+
+    buttonRow_.emplace(*this, new QWidget, Flow::Across);
+    layout->addWidget(buttonRow_->surface());
+    leftButtons_ = &buttonRow_->addRow();
+    buttonRow_->addStretch();
+    rightButtons_ = &buttonRow_->addRow();
+}
+
+Form::~Form()
+{
+    // The boxes call back into the form, so they must go while it is still one.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+DateFormat Form::dateFormat() const
+{
+    return app_.hasProject() ? project().settings.dateFormat : DateFormat::British;
+}
+
+bool Form::run()
+{
+    if (!app_.ending) {
+        QEventLoop loop;
+        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+        const Cover cover(*this);
+        settleSize();
+        show();
+        activateWindow();
+        QTimer::singleShot(0, &loop, [this] {
+            for (const Action& action : opened_)
+                guarded(action);
+        });
+        loop.exec();
+        if (parentWidget())
+            parentWidget()->activateWindow();
+    }
+    if (app_.ending)
+        throw ProgramEnd();
+    return result() == Accepted;
+}
+
+void Form::settleSize()
+{
+    if (buttonRow_->surface()->findChildren<Button*>().isEmpty())
+        buttonRow_->surface()->hide();
+    for (Grid* grid : Grid::allIn(this))
+        grid->open();
+
+    constexpr int titleBar = 36;
+    const QSize room = screen()->availableSize() - QSize(look::margin, titleBar);
+    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + 6 * look::margin;
+    QSize size = sizeHint().expandedTo(leastSize_).expandedTo({captionWidth, 0});
+    if (layout()->hasHeightForWidth())
+        size.setHeight(std::max(layout()->totalHeightForWidth(size.width()), leastSize_.height()));
+    resize(size.boundedTo(room));
+}
+
+Button* Form::addButton(const QString& caption, Action action)
+{
+    return leftButtons_->addButton(caption, std::move(action));
+}
+
+Button* Form::addPictureButton(const QString& icon, const QString& tooltip, Action action)
+{
+    return leftButtons_->addPictureButton(icon, tooltip, std::move(action));
+}
+
+Button* Form::addMainButton(const QString& caption, Action action)
+{
+    Button* button = rightButtons_->addButton(caption, std::move(action));
+    button->setEmphasis(Button::Emphasis::Bold);
+    button->setDefault(true);
+    return button;
+}
+
+Button* Form::addCloseButton(const QString& caption, Action action)
+{
+    closeButton_ = rightButtons_->addButton(caption, [this, action = std::move(action)] {
+        commitBox();
+        if (action)
+            action();
+        else
+            cancel();
+    });
+    closeButton_->setPress(Button::Press::WithinBox);
+    closeButton_->setPicture("close", caption.isEmpty() ? "Close" : look::plainCaption(caption));
+    closeButton_->setToolTip(closeButton_->toolTip() + " (Esc)");
+    return closeButton_;
+}
+
+void Form::fillScreen(double width, double height)
+{
+    const QSize room = screen()->availableSize();
+    leastSize_ = QSize(qRound(room.width() * width), qRound(room.height() * height));
+}
+
+Values Form::values() const
+{
+    Values values;
+    for (const Binding& binding : bindings_)
+        values.push_back(binding.value());
+    return values;
+}
+
+Values Form::changes() const
+{
+    Values values;
+    for (const Binding& binding : bindings_) {
+        if (binding.box->isModified())
+            values.push_back(binding.value());
+    }
+    return values;
+}
+
+void Form::refuse(const QString& text, const QString& caption, QWidget* offender)
+{
+    app_.dialogs.warn(text, caption);
+    if (offender)
+        offender->setFocus();
+}
+
+void Form::guarded(const Action& action)
+{
+    try {
+        if (!app_.ending)
+            action();
+    } catch (const ProgramEnd&) {
+        app_.ending = true;
+    } catch (const std::exception& error) {
+        usual(app_, error);
+    }
+    if (app_.ending) {
+        for (Form* form : openForms())
+            form->cancel();
+    }
+}
+
+Form* Form::front()
+{
+    const std::vector<Form*> forms = openForms();
+    const auto isCovered = [&forms](const Form* form) {
+        return std::ranges::any_of(forms, [form](const Form* other) { return other->parentWidget() == form; });
+    };
+    const auto found = std::ranges::find_if_not(forms, isCovered);
+    return found == forms.end() ? nullptr : *found;
+}
+
+void Form::entered(EntryBox* box)
+{
+    box_ = box ? box->widget() : nullptr;
+}
+
+bool Form::commitBox()
+{
+    const QPointer<QWidget> box = box_;
+    const bool valid = leaveBox();
+    if (box && box == focusWidget())
+        box_ = box;
+    return valid;
+}
+
+bool Form::leaveBox()
+{
+    // Forgotten first, since a handler may move the focus and so come here again.
+    auto* box = dynamic_cast<EntryBox*>(std::exchange(box_, nullptr).data());
+    if (!box || !isVisible() || box->leave())
+        return true;
+    box_ = box->widget();
+    return false;
+}
+
+void Form::reject()
+{
+    if (closeButton_ && closeButton_->isVisible())
+        closeButton_->click();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    reject();
+}
+
+QWidget* frontWindow()
+{
+    if (Form* form = Form::front())
+        return form;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(
+        windows, [](QWidget* window) { return qobject_cast<QMainWindow*>(window) && window->isVisible(); });
+    return found == windows.end() ? nullptr : *found;
+}
+
+} // namespace corvanelle

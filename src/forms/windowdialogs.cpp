@@ -1,0 +1,181 @@
+#include "forms/windowdialogs.h"
+
+#include "forms/form.h"
+#include "forms/look.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTimer>
+
+namespace corvanelle {
+namespace {
+
+using namespace std::chrono_literals;
+
+QMessageBox::Icon iconOf(Message::Icon icon)
+{
+    switch (icon) {
+    case Message::Icon::Exclamation: return QMessageBox::Warning;
+    case Message::Icon::Information: return QMessageBox::Information;
+    case Message::Icon::Question: return QMessageBox::Question;
+    case Message::Icon::Stop: return QMessageBox::Critical;
+    case Message::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons)
+{
+    switch (buttons) {
+    case Message::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Message::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Message::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Message::Buttons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+// Puts the text into a box of its own, between the message and its buttons.
+void addCopyable(QMessageBox& box, const QString& text)
+{
+    auto* edit = new QPlainTextEdit(text);
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setFont(QFont("Liberation Mono", 12));
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * std::min<int>(text.count('\n') + 1, 12) + 14);
+    edit->selectAll();
+    auto* layout = static_cast<QGridLayout*>(box.layout());
+    layout->addWidget(edit, 1, layout->columnCount() - 1);
+}
+
+QString hostFolder(const QString& folder)
+{
+    return files::hostPath(files::folderExists(folder) ? folder : "C:\\");
+}
+
+QString nameFilter(const QStringList& extensions)
+{
+    // A program on this desktop need not have any extension.
+    if (extensions.isEmpty() || extensions.contains("EXE"))
+        return "All files (*)";
+    return extensions.join(", ") + " files (*." + extensions.join(" *.") + ");;All files (*)";
+}
+
+std::optional<QString> pickedPath(const QString& hostPath)
+{
+    return hostPath.isEmpty() ? std::nullopt : std::optional(files::systemPath(hostPath));
+}
+
+// Swallows what the user does while the program is busy.
+class InputSink : public QObject {
+public:
+    InputSink() { qApp->installEventFilter(this); }
+
+    bool sawEscape() const { return sawEscape_; }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            sawEscape_ = true;
+        if (!event->isInputEvent() && event->type() != QEvent::Close)
+            return false;
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+
+private:
+    bool sawEscape_ = false;
+};
+
+} // namespace
+
+Answer WindowDialogs::show(const Message& message)
+{
+    notify({}, 0s);
+    QMessageBox box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (message.defaultsToNo)
+        box.setDefaultButton(QMessageBox::No);
+    if (!message.copyable.isEmpty())
+        addCopyable(box, message.copyable);
+    const Answer answer = answerOf(box.exec());
+    if (QWidget* window = frontWindow())
+        window->activateWindow();
+    return answer;
+}
+
+void WindowDialogs::notify(const QString& text, std::chrono::seconds duration)
+{
+    delete notice_;
+    QWidget* window = frontWindow();
+    if (text.isEmpty() || !window)
+        return;
+
+    notice_ = new QLabel(window);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setText(text);
+    notice_->setStyleSheet("background: #1B2430; color: white; border-radius: 4px; padding: 6px 12px");
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->adjustSize();
+    notice_->move(std::max(window->width() - notice_->width() - look::spacing, 0), look::spacing);
+    notice_->show();
+    window->repaint();
+    QTimer::singleShot(duration, notice_.data(), &QObject::deleteLater);
+}
+
+std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QString& startFolder,
+                                               const QStringList& extensions)
+{
+    return pickedPath(
+        QFileDialog::getOpenFileName(frontWindow(), caption, hostFolder(startFolder), nameFilter(extensions)));
+}
+
+std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const QString& startFolder)
+{
+    const auto folder = pickedPath(QFileDialog::getExistingDirectory(frontWindow(), caption, hostFolder(startFolder)));
+    return folder ? std::optional(files::asFolder(*folder)) : std::nullopt;
+}
+
+std::optional<QString> WindowDialogs::pickPrinter(const QString& current)
+{
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) {
+        warn("No printer is set up on this workstation.", "Problem");
+        return std::nullopt;
+    }
+    const QString proposed = printers.contains(current) ? current : QPrinterInfo::defaultPrinterName();
+    bool chosen = false;
+    const QString printer = QInputDialog::getItem(frontWindow(), "Select Printer", "Printer", printers,
+                                                  std::max<int>(printers.indexOf(proposed), 0), false, &chosen);
+    return chosen ? std::optional(printer) : std::nullopt;
+}
+
+bool WindowDialogs::keepGoing()
+{
+    constexpr auto frame = 30ms;
+    if (sincePainted_.isValid() && !sincePainted_.hasExpired(frame.count()))
+        return true;
+    InputSink sink;
+    QApplication::processEvents();
+    sincePainted_.start();
+    return !sink.sawEscape();
+}
+
+} // namespace corvanelle

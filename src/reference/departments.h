@@ -1,0 +1,12 @@
+#pragma once
+
+#include "library/app.h"
+
+namespace corvanelle {
+
+void showDepartments(App& app);
+
+// The department picker, standing on the first code that begins with `code`. Nothing when none is chosen.
+std::optional<QString> selDepartment(App& app, const QString& code);
+
+} // namespace corvanelle

@@ -1,0 +1,187 @@
+#include "forms/look.h"
+#include "support/forms/driver.h"
+
+#include <QClipboard>
+
+namespace corvanelle::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Boxes : public Office {
+protected:
+    void use(const Script& script)
+    {
+        form.addCloseButton();
+        drive([this] { form.run(); }, {"SAMPLE", script});
+    }
+
+    static void paste(Driver& user, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        user.press(Qt::CTRL | Qt::Key_V);
+    }
+
+    Form form{app, "SAMPLE", "Sample"};
+};
+
+TEST_F(Boxes, TakeOnlyWhatFitsAndCanBeStored)
+{
+    form.addCode("Code", "", 5);
+    form.addNumber("Number", 0, 3);
+    form.addMemo("Memo", "");
+    form.addDropDown("Listed", {{"AB", "First"}}, "");
+    use([](Driver& user) {
+        user.type("Code", "aЖé€ßxyz");
+        EXPECT_EQ(user.text("Code"), "AÉ€ßX");
+        user.type("Code", "z");
+        user.press(Qt::Key_Home);
+        paste(user, "a\tЖbcdefg");
+        EXPECT_EQ(user.text("Code"), "ABCDZ");
+
+        user.type("Number", "1x2-34");
+        EXPECT_EQ(user.text("Number"), "123");
+
+        user.type("Memo", "aЖ\nb");
+        paste(user, "Жc\nd");
+        EXPECT_EQ(user.text("Memo"), "a\r\nbc\r\nd");
+
+        user.type("Listed", "unlisted code");
+        EXPECT_EQ(user.text("Listed"), "UNLISTED");
+    });
+}
+
+TEST_F(Boxes, OverwriteUntilInsertIsPressed)
+{
+    form.addText("Text", "abcd", 10);
+    form.addMemo("Memo", "abcd");
+    use([](Driver& user) {
+        for (const QString name : {"Text", "Memo"}) {
+            user.focus(name);
+            user.press(Qt::Key_Home);
+            user.typeOn("XЖ");
+            user.press(Qt::Key_Insert);
+            user.typeOn("Y");
+            user.press(Qt::Key_Insert);
+            EXPECT_EQ(user.text(name), "XYbcd");
+        }
+    });
+}
+
+TEST_F(Boxes, ChangesHoldOnlyWhatTheUserChanged)
+{
+    const Row company = addCompany("ACME", {{kalcomp::CONTACT, "small"}, {kalcomp::COMMENTS, "a\nb"}});
+    form.addText("Name", company, kalcomp::NAME);
+    form.addCode("Contact", company, kalcomp::CONTACT);
+    form.addMemo("Comments", company, kalcomp::COMMENTS);
+    form.addTick("Ceased", company, kalcomp::FLAG);
+    use([](Driver& user) {
+        user.focus("Contact");
+        user.focus("Comments");
+        user.type("Name", "Acme plc");
+        user.click("Ceased");
+    });
+
+    QStringList changed;
+    for (const Assignment& change : form.changes())
+        changed += QString::fromUtf8(change.field.name);
+    EXPECT_THAT(changed, ElementsAre("NAME", "FLAG"));
+    EXPECT_EQ(company.with(form.values())[kalcomp::CONTACT], "small");
+}
+
+TEST_F(Boxes, AnEditIsHandedOverOnceOnLeavingPressingAButtonOrClosing)
+{
+    QStringList events;
+    MemoBox* memo = form.addMemo("Memo", "stored");
+    memo->onEdited([&] { events += memo->value(); });
+    form.addText("Other", "", 5);
+    form.addButton("&Go", [&] { events += "go"; });
+    use([](Driver& user) {
+        user.focus("Other");
+        user.type("Memo", "one");
+        user.press(Qt::Key_Tab);
+        user.type("Memo", "two");
+        user.press(Qt::ALT | Qt::Key_G);
+        user.click("Go");
+        user.typeOn("!");
+        user.press(Qt::Key_Escape);
+        EXPECT_FALSE(user.isOpen());
+    });
+    EXPECT_THAT(events, ElementsAre("one", "two", "go", "go", "two!"));
+}
+
+TEST_F(Boxes, ARequiredBoxKeepsTheFocusButNeverTrapsTheUser)
+{
+    bool pressed = false;
+    form.addList("No choices", {}, "")->setRequired();
+    form.addCode("Needed", "", 5)->setRequired();
+    form.addText("Other", "", 5);
+    form.addMainButton("Save", [&] { pressed = true; });
+    use([&](Driver& user) {
+        user.press(Qt::Key_Tab);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.focused(), "Needed");
+        EXPECT_EQ(user.control("Needed").palette().color(QPalette::Base), QColor(look::focus));
+        user.press(Qt::Key_Return);
+        EXPECT_TRUE(pressed);
+        user.click("Close");
+        EXPECT_FALSE(user.isOpen());
+    });
+}
+
+TEST_F(Boxes, ADateIsReadInTheProjectsFormatAndMustBeOne)
+{
+    project().settings.dateFormat = DateFormat::American;
+    int saves = 0;
+    DateBox* date = form.addDate("Date", QDate());
+    form.addText("Text", "", 12);
+    form.addMainButton("Save", [&] { ++saves; });
+    use([&](Driver& user) {
+        user.type("Date", "3/4/61");
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.text("Date"), "03/04/1961");
+        user.press(Qt::Key_F8);
+        EXPECT_EQ(user.text("Text"), "05/03/2024");
+
+        user.type("Date", "31122024");
+        user.press(Qt::Key_Tab);
+        user.click("Save");
+        EXPECT_EQ(user.focused(), "Date");
+        EXPECT_EQ(saves, 0);
+
+        user.press(Qt::Key_F8);
+        EXPECT_EQ(date->value(), QDate(2024, 3, 5));
+        user.type("Date", "99");
+        user.press(Qt::Key_Escape);
+        EXPECT_FALSE(user.isOpen());
+    });
+}
+
+TEST_F(Boxes, APathIsPickedWithF7OrTypedInTheHostsForm)
+{
+    PathBox* path = form.addPath("Folder", "");
+    path->addFolderPicker();
+    path->addClearButton();
+    form.addText("Other", "", 5);
+    use([&](Driver& user) {
+        dialogs.picks = {"C:\\Picked\\", std::nullopt};
+        user.press(Qt::Key_F7);
+        user.press(Qt::Key_F7);
+        EXPECT_EQ(path->value(), "C:\\Picked\\");
+        EXPECT_TRUE(path->isModified());
+
+        user.type("Folder", home() + "/Typed");
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(path->value(), "C:\\Typed\\");
+
+        path->hide();
+        EXPECT_FALSE(user.isShown("Clear"));
+        EXPECT_THAT(user.labels(), ElementsAre("Other"));
+        path->show();
+        user.click("Clear");
+        EXPECT_EQ(path->value(), "");
+    });
+}
+
+} // namespace
+} // namespace corvanelle::test

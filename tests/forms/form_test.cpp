@@ -1,0 +1,75 @@
+#include "library/errors.h"
+#include "support/forms/driver.h"
+
+#include <QTest>
+#include <QWindow>
+
+namespace corvanelle::test {
+namespace {
+
+// A form whose button opens another, whose button does `action`.
+class NestedForms : public Office {
+protected:
+    void use(const Action& action, const Script& inInner)
+    {
+        outer.addButton("&Open", [&] {
+            ++openings;
+            Form inner(app, "INNER", "Inner");
+            inner.addButton("Act", action);
+            inner.run();
+            wentOn = true;
+        });
+        outer.addCloseButton();
+        drive([this] { outer.run(); }, {"OUTER", [&](Driver& user) {
+                                            user.click("Open", {"INNER", inInner});
+                                            stayedOpen = user.isOpen();
+                                        }});
+    }
+
+    Form outer{app, "OUTER", "Outer"};
+    int openings = 0;
+    bool wentOn = false;
+    bool stayedOpen = false;
+};
+
+TEST_F(NestedForms, AnUnexpectedErrorIsReportedOnceAndClosesEveryForm)
+{
+    use([] { throw std::runtime_error("broken"); }, [](Driver& user) { user.click("Act"); });
+
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.last().text.contains("Nature: broken"));
+    EXPECT_TRUE(app.ending);
+    EXPECT_FALSE(wentOn);
+    EXPECT_FALSE(stayedOpen);
+}
+
+TEST_F(NestedForms, AWriteToAViewOnlyDatabaseIsExplainedAndTheRunGoesOn)
+{
+    project().setViewOnly();
+    use([this] { addCompany("ACME"); }, [](Driver& user) { user.click("Act"); });
+
+    EXPECT_EQ(dialogs.takeTexts().size(), 1);
+    EXPECT_TRUE(wentOn);
+    EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(NestedForms, TheFormBelowTakesNoInputAndOneWithoutACloseButtonStaysOpen)
+{
+    use({}, [this](Driver& user) {
+        QWindow* below = outer.windowHandle();
+        const QWidget& open = Driver(outer).control("Open");
+        QTest::mouseClick(below, Qt::LeftButton, {}, open.mapTo(&outer, open.rect().center()));
+        QTest::keyClick(below, Qt::Key_Escape);
+        below->close();
+
+        user.press(Qt::Key_Escape);
+        user.form().close();
+        EXPECT_TRUE(user.isOpen());
+    });
+
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(stayedOpen);
+}
+
+} // namespace
+} // namespace corvanelle::test

@@ -1,0 +1,266 @@
+#include "support/forms/driver.h"
+
+#include "forms/look.h"
+#include "library/errors.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+#include <deque>
+
+namespace corvanelle::test {
+namespace {
+
+void photograph(Form& form)
+{
+    if (const QString folder = qEnvironmentVariable("CORVANELLE_SCREENSHOTS"); !folder.isEmpty() && form.isVisible()) {
+        QDir().mkpath(folder);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form.grab().save(folder + '/' + form.objectName() + ".png");
+    }
+}
+
+// Meets each form that opens with the next visit. Of nested ushers the innermost sees a form first.
+class Usher : public QObject {
+public:
+    explicit Usher(const Visits& visits) : waiting_(visits.begin(), visits.end()) { qApp->installEventFilter(this); }
+
+    ~Usher() override
+    {
+        for (const Visit& visit : waiting_)
+            ADD_FAILURE() << visit.form.toStdString() << " did not open";
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* form = event->type() == QEvent::Show ? dynamic_cast<Form*>(watched) : nullptr;
+        if (form && !form->property(met).toBool()) {
+            form->setProperty(met, true);
+            form->onOpened([form, script = scriptFor(*form)] {
+                QTimer::singleShot(0, form, [form, script] { meet(*form, script); });
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr auto met = "met";
+
+    Script scriptFor(const Form& form)
+    {
+        if (waiting_.empty() || waiting_.front().form != form.objectName()) {
+            ADD_FAILURE() << form.objectName().toStdString() << " opened unexpectedly";
+            return {};
+        }
+        Script script = std::move(waiting_.front().script);
+        waiting_.pop_front();
+        return script;
+    }
+
+    static void meet(Form& form, const Script& script)
+    {
+        if (!form.isVisible())
+            return;
+        QApplication::processEvents();
+        const QSize room = form.screen()->size();
+        EXPECT_TRUE(form.width() <= room.width() && form.height() < room.height())
+            << form.objectName().toStdString() << " is " << form.width() << " by " << form.height();
+        photograph(form);
+        try {
+            if (Driver driver(form); script)
+                script(driver);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << form.objectName().toStdString() << ": " << failure.what();
+        }
+        photograph(form);
+        if (form.isVisible())
+            form.cancel();
+    }
+
+    std::deque<Visit> waiting_;
+};
+
+QString nameOf(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && !button->text().isEmpty())
+        return look::plainCaption(button->text());
+    return widget.accessibleName();
+}
+
+std::optional<int> pageNamed(const QTabBar& bar, const QString& name)
+{
+    for (int page = 0; page < bar.count(); ++page) {
+        if (look::plainCaption(bar.tabText(page)) == name)
+            return page;
+    }
+    return std::nullopt;
+}
+
+bool isNamed(const QWidget& widget, const QString& name)
+{
+    const auto* bar = qobject_cast<const QTabBar*>(&widget);
+    return bar ? pageNamed(*bar, name).has_value() : nameOf(widget) == name;
+}
+
+} // namespace
+
+void drive(const Action& action, const Visits& visits)
+{
+    Usher usher(visits);
+    try {
+        action();
+    } catch (const ProgramEnd&) {
+        // The test sees it in app.ending.
+    }
+    QApplication::processEvents();
+}
+
+void Driver::click(const QString& name, const Visits& visits)
+{
+    photograph(form_);
+    QWidget& target = usable(name);
+    QPoint point = target.inherits("QPushButton") ? target.rect().center() : QPoint(8, target.height() / 2);
+    if (const auto* bar = qobject_cast<QTabBar*>(&target))
+        point = bar->tabRect(pageNamed(*bar, name).value()).center();
+    drive([&] { QTest::mouseClick(&target, Qt::LeftButton, {}, point); }, visits);
+}
+
+void Driver::type(const QString& name, const QString& text)
+{
+    focus(name);
+    press(Qt::CTRL | Qt::Key_A);
+    press(Qt::Key_Delete);
+    typeOn(text);
+}
+
+void Driver::choose(const QString& name, const QString& code)
+{
+    focus(name);
+    auto& list = dynamic_cast<ListBox&>(control(name));
+    const QList<QTreeWidgetItem*> items = list.findItems(code, Qt::MatchExactly);
+    if (items.isEmpty())
+        throw std::runtime_error((code + " is not listed in " + name).toStdString());
+    list.scrollToItem(items.front());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items.front()).center());
+}
+
+void Driver::focus(const QString& name)
+{
+    usable(name).setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    if (form_.focusWidget() != &control(name))
+        throw std::runtime_error((focused() + " did not give the focus to " + name).toStdString());
+}
+
+void Driver::typeOn(const QString& text)
+{
+    for (const QChar character : text) {
+        const int key = character == '\n' ? int(Qt::Key_Return) : character.toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Click, form_.focusWidget(), Qt::Key(key), QString(character), {});
+    }
+}
+
+void Driver::press(QKeyCombination key, const Visits& visits)
+{
+    QWidget* target = form_.focusWidget() ? form_.focusWidget() : &form_;
+    drive(
+        [&] {
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            if (key.keyboardModifiers().testFlag(Qt::AltModifier))
+                QTest::qWait(150); // an access key shows its button pressed before it acts
+        },
+        visits);
+}
+
+QString Driver::text(const QString& name) const
+{
+    QWidget& widget = control(name);
+    if (const auto* date = dynamic_cast<DateBox*>(&widget))
+        return date->isEmpty() ? QString() : date->text();
+    if (const auto* box = dynamic_cast<EntryBox*>(&widget))
+        return std::get<QString>(box->content());
+    return widget.property("text").toString();
+}
+
+bool Driver::isTicked(const QString& name) const
+{
+    return dynamic_cast<QAbstractButton&>(control(name)).isChecked();
+}
+
+QStringList Driver::choices(const QString& name) const
+{
+    QWidget& box = control(name);
+    const auto* dropDown = qobject_cast<QComboBox*>(&box);
+    const QAbstractItemModel* model = dropDown ? dropDown->model() : dynamic_cast<ListBox&>(box).model();
+    QStringList codes;
+    for (int row = 0; row < model->rowCount(); ++row)
+        codes += model->index(row, 0).data().toString();
+    return codes;
+}
+
+bool Driver::isShown(const QString& name) const
+{
+    const QWidget* widget = find(name);
+    return widget && widget->isVisible();
+}
+
+bool Driver::isEnabled(const QString& name) const
+{
+    return isShown(name) && control(name).isEnabled();
+}
+
+QString Driver::focused() const
+{
+    return form_.focusWidget() ? nameOf(*form_.focusWidget()) : QString();
+}
+
+QStringList Driver::labels() const
+{
+    QStringList texts;
+    for (const QLabel* label : form_.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->window() == &form_)
+            texts += label->buddy() ? look::plainCaption(label->text()) : label->text();
+    }
+    return texts;
+}
+
+GridDriver Driver::grid(const QString& name)
+{
+    if (!name.isEmpty())
+        return {*this, dynamic_cast<Grid&>(control(name))};
+    const std::vector<Grid*> grids = Grid::allIn(&form_);
+    const auto shown = std::ranges::find_if(grids, &Grid::isVisible);
+    if (shown == grids.end())
+        throw std::runtime_error("No grid is shown");
+    return {*this, **shown};
+}
+
+QWidget& Driver::control(const QString& name) const
+{
+    QWidget* widget = find(name);
+    if (!widget)
+        throw std::runtime_error(("There is no control named " + name).toStdString());
+    return *widget;
+}
+
+QWidget* Driver::find(const QString& name) const
+{
+    const bool counted = name.contains('#');
+    QList<QWidget*> found = form_.findChildren<QWidget*>();
+    found.removeIf(
+        [&](QWidget* widget) { return widget->window() != &form_ || !isNamed(*widget, name.section('#', 0, 0)); });
+    std::ranges::stable_partition(found, &QWidget::isVisible);
+    return found.value(counted ? name.section('#', 1).toInt() - 1 : 0);
+}
+
+QWidget& Driver::usable(const QString& name) const
+{
+    QWidget& widget = control(name);
+    if (!widget.isVisible() || !widget.isEnabled())
+        throw std::runtime_error((name + " is hidden or disabled").toStdString());
+    return widget;
+}
+
+} // namespace corvanelle::test
