@@ -59,7 +59,7 @@ void buildTemplate(App& app, const QString& file, const QString& description)
     try {
         const QByteArray content = app.wordProcessor.create(defaultTemplate(description, writeLogoFile(app)));
         // Another workstation may have made one in the meantime, and its user may be editing it.
-        if (!myFile(file))
+        if (!files::exists(file))
             save(file, content);
     } catch (const WordProcessorUnavailable& failure) {
         usual(app, failure);
@@ -113,12 +113,12 @@ QString templateFile(const Project& project, const QString& typeCode)
 bool makeTemplate(App& app, const QString& typeCode, const QString& description, AfterMaking after)
 {
     const QString file = templateFile(app.project(), typeCode);
-    if (!myFile(file)) {
+    if (!files::exists(file)) {
         files::makeFolder(files::folderOf(file));
         if (!files::copy(templateIn(app.workstation.whereAmI, typeCode), file))
             buildTemplate(app, file, description);
     }
-    if (!myFile(file)) {
+    if (!files::exists(file)) {
         app.dialogs.warn("Failed to create Template for [" + typeCode.trimmed() + "]", "Problem");
         return false;
     }
@@ -129,7 +129,7 @@ bool makeTemplate(App& app, const QString& typeCode, const QString& description,
 
 MergeResult updateDocument(App& app, const QString& docNo, const QString& file, AfterMerging after)
 {
-    if (!myFile(file))
+    if (!files::exists(file))
         return MergeResult::Failed;
 
     // Printing needs the word processor as well.
