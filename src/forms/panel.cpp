@@ -112,6 +112,17 @@ PathBox* Panel::addPath(const QString& label, const QString& value, int length)
     return holding(addBox(label, new PathBox(form_, length)), value);
 }
 
+PathBox* Panel::addPickedFolder(const QString& label, const QString& value)
+{
+    addLabel(label)->setContentsMargins(0, look::spacing / 2, 0, 0);
+    PathBox* box = addPath({}, value);
+    box->setAccessibleName(label);
+    box->setReadOnly(true);
+    box->addFolderPicker();
+    box->addClearButton()->setFocusPolicy(Qt::StrongFocus); // the keyboard has no other way to empty it
+    return box;
+}
+
 DateBox* Panel::addDate(const QString& label, QDate value)
 {
     return holding(addBox(label, new DateBox(form_)), value);

@@ -55,6 +55,9 @@ public:
     TimeBox* addTime(const QString& label, const QString& value);
     PathBox* addPath(const QString& label, const QString& value, int length = 250);
 
+    // A folder that can only be picked or cleared, with its label above it.
+    PathBox* addPickedFolder(const QString& label, const QString& value);
+
     // Without a calendar: see DateBox::addCalendar.
     DateBox* addDate(const QString& label, QDate value);
     DateBox* addDate(const QString& label, const Row& row, const DateField& field);

@@ -1,0 +1,90 @@
+#include "reference/registerbox.h"
+
+#include "reference/listforms.h"
+
+namespace corvanelle {
+namespace {
+
+// All that tells enquiries from jobs.
+struct Numbers {
+    LinkedRegister::List list;
+    TextField field;
+    QString thing;
+    const char* form;
+    const char* caption;
+    const char* heading;
+};
+
+const Numbers enquiries{LinkedRegister::List::Enquiries, kalin::ENQNO, "Enquiry", "SELENQ", "Enquiries", "Enq. No."};
+const Numbers jobs{LinkedRegister::List::Jobs, kalin::JOBNO, "Job", "SELJOB", "Jobs", "Job No."};
+
+QString aligned(const QString& number)
+{
+    return number.trimmed().rightJustified(kalin::JOBNO.width);
+}
+
+// The register's numbers are right-aligned, and one that is still being typed is not yet.
+Row rowOf(const Rows& rows, const QString& start)
+{
+    for (const QString& number : {start, aligned(start)}) {
+        if (Row row = rows.from(Key{Leading{number}}).first(); row[kaljobs::CODE].startsWith(number))
+            return row;
+    }
+    return {};
+}
+
+std::optional<QString> pick(App& app, const Numbers& numbers, const QString& start)
+{
+    const LinkedRegister linked(app.project());
+    if (!linked.has(numbers.list))
+        return std::nullopt;
+
+    Form form(app, numbers.form, numbers.caption);
+    Grid* list = form.addGrid(numbers.caption, 14);
+    list->addColumn(numbers.heading, kaljobs::CODE);
+    list->addColumn("Client", [&linked](const Row& row) { return linked.getClientNameByRef(row[kaljobs::CLIENT]); });
+    list->addColumn("Site Location", kaljobs::LOCATION);
+    const Rows rows = linked.rows(numbers.list);
+    list->setRows(rows, rowOf(rows, start));
+    return pickFrom(form, *list, "&Select " + numbers.thing, kaljobs::CODE);
+}
+
+TextBox* addNumberBox(Panel& panel, const QString& label, const Numbers& numbers, const Row& document,
+                      NumberEntry entry)
+{
+    App& app = panel.form().app();
+    TextBox* box = panel.addCode(label, document, numbers.field);
+    box->setAccessibleName(numbers.thing + " No.");
+    if (entry == NumberEntry::FollowsLink) {
+        if (!LinkedRegister(app.project()).has(LinkedRegister::List::Enquiries))
+            return box;
+        box->setDigitsOnly();
+    }
+    box->setSelectOnEntry();
+    box->onLeft([box] { box->enter(box->isEmpty() ? QString() : aligned(box->value())); });
+    box->addPicker("search", "Pick " + numbers.thing, [&app, &numbers, box] {
+        if (const auto number = pick(app, numbers, box->value()))
+            box->setValue(*number);
+    });
+    return box;
+}
+
+} // namespace
+
+RegisterBoxes addRegisterBoxes(Panel& panel, const Row& document, NumberEntry entry)
+{
+    Panel& row = panel.addRow("Enquiry No.");
+    return {addNumberBox(row, {}, enquiries, document, entry), addNumberBox(row, "Job No.", jobs, document, entry)};
+}
+
+std::optional<QString> selEnq(App& app, const QString& start)
+{
+    return pick(app, enquiries, start);
+}
+
+std::optional<QString> selJob(App& app, const QString& start)
+{
+    return pick(app, jobs, start);
+}
+
+} // namespace corvanelle
