@@ -42,18 +42,21 @@ Widths widthsFor(int keyLength, RowNumber highest)
     return {std::min(32, bytes * 8 - 2 * count), count, count, bytes};
 }
 
-// A leaf stores a key without what it shares with the one before it and without its trailing blanks.
+// A leaf stores a key without what it shares with the one before it and without its trailing blanks. The format would
+// let it share the other's trailing blanks too, but not every reader restores those.
 struct Cut {
     int shared;
     int end;
 };
 
-Cut cutOf(const char* key, const char* previous, int keyLength)
+// `before` is the cut of the entry that lies before this one, or all zero for the first of a page.
+Cut cutOf(const char* entry, int keyLength, Cut before)
 {
     Cut cut{0, keyLength};
-    while (cut.end > 0 && key[cut.end - 1] == ' ')
+    while (cut.end > 0 && entry[cut.end - 1] == ' ')
         --cut.end;
-    while (previous && cut.shared < cut.end && key[cut.shared] == previous[cut.shared])
+    const int most = std::min(cut.end, before.end);
+    while (cut.shared < most && entry[cut.shared] == entry[cut.shared - keyLength - rowNumberSize])
         ++cut.shared;
     return cut;
 }
@@ -120,8 +123,9 @@ void encodeLeaf(const Page& page, char* bytes)
 
     char* packedAt = bytes + leafEntriesAt;
     char* keyAt = bytes + pageSize;
+    Cut cut{};
     for (const char* entry = first; entry != end; entry += size, packedAt += widths.bytes) {
-        const Cut cut = cutOf(entry, entry == first ? nullptr : entry - size, page.keyLength);
+        cut = cutOf(entry, page.keyLength, cut);
         const std::uint64_t counts = (page.keyLength - cut.end) << widths.shared | cut.shared;
         putLittleEndian(packedAt, widths.bytes,
                         counts << widths.row | bigEndian(entry + page.keyLength, rowNumberSize));
@@ -173,11 +177,12 @@ int Page::leafCapacity(std::string_view entries, int keyLength)
     const char* end = first + entries.size();
     int count = 0;
     int keyBytes = 0;
+    Cut cut{};
     Widths widths = widthsFor(keyLength, 0);
     for (const char* entry = first; entry != end; entry += size, ++count) {
         if (const std::uint64_t row = bigEndian(entry + keyLength, rowNumberSize); row >> widths.row != 0)
             widths = widthsFor(keyLength, static_cast<RowNumber>(row));
-        const Cut cut = cutOf(entry, entry == first ? nullptr : entry - size, keyLength);
+        cut = cutOf(entry, keyLength, cut);
         keyBytes += cut.end - cut.shared;
         if (leafEntriesAt + (count + 1) * widths.bytes + keyBytes > pageSize)
             break;

@@ -21,6 +21,7 @@ RowFile RowFile::create(files::File file, const TableHeader& header, Durability 
 {
     file.write(0, header.encode(file.path()).append(endOfRows));
     RowFile rows(std::move(file), durability);
+    rows.writeCount(0);
     rows.refresh();
     rows.changed_ = true;
     return rows;
@@ -78,6 +79,8 @@ void RowFile::overwrite(RowNumber number, std::string_view stored, std::string_v
     const auto end = stored.rend() - std::mismatch(stored.rbegin(), stored.rend(), changed.rbegin()).first;
     if (first >= end)
         return;
+    if (!changed_)
+        writeCount(committedCount_); // for its date, and first, so that no write can fail after the row's
     Patch before{offsetOf(number) + first, std::string(stored.substr(first, end - first))};
     try {
         file_.write(before.offset, changed.substr(first, end - first));
@@ -93,9 +96,10 @@ void RowFile::commit()
 {
     if (!changed_)
         return;
-    if (hasGrown())
+    if (hasGrown()) {
         sync(file_, durability_);
-    writeCount(count_);
+        writeCount(count_);
+    }
     sync(file_, durability_);
     committedCount_ = count_;
     overwritten_.clear();

@@ -13,7 +13,8 @@ namespace corvanelle {
 // A .DBF file with its memo file and its index.
 //
 // Every operation takes the table's lock for its own duration only, and a write is on disk when it returns.
-// A failure is an Error that names the file, and a write that fails has changed nothing.
+// A failure is an Error that names the file. A write that fails is taken back; only when the disk refuses that too
+// may it stand, and then whole.
 class Table {
 public:
     // `tags` are those that the table should have: they are known by name, whatever expression the index states,

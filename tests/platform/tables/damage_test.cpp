@@ -1,0 +1,145 @@
+#include "exercise.h"
+#include "platform/files/file.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "sample.h"
+
+#include <QtEndian>
+
+namespace corvanelle::sample {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr int firstRowAt = 32 + 6 * 32 + 1 + 263;
+constexpr int rowLength = 150;
+constexpr int firstTagAt = 1024;
+
+void cut(const QString& path, std::int64_t size)
+{
+    files::File(path, files::File::Mode::Write).resize(size);
+}
+
+int numberAt(const QString& path, int offset)
+{
+    return qFromLittleEndian<int>(files::read(path).constData() + offset);
+}
+
+std::string bytesOf(int number)
+{
+    return {reinterpret_cast<const char*>(&number), sizeof number};
+}
+
+void readEverything()
+{
+    const Table table = open();
+    contentOf(table);
+    for (const Tag& tag : tags)
+        table.rows(tag).toVector();
+}
+
+TEST(Damage, IsAnErrorThatNamesTheFile)
+{
+    const auto root = [] { return numberAt(indexPath, firstTagAt); };
+    const std::vector<std::tuple<const char*, QString, std::function<void()>>> cases = {
+        {"empty table", tablePath, [] { cut(tablePath, 0); }},
+        {"cut in the last row", tablePath, [] { cut(tablePath, firstRowAt + 20 * rowLength - 1); }},
+        {"unknown kind", tablePath, [] { patch(tablePath, 0, "P"); }},
+        {"huge count", tablePath, [] { patch(tablePath, 4, "\xFF\xFF\xFF\xFF"); }},
+        {"wrong width", tablePath, [] { patch(tablePath, 32 + 16, "\x09"); }},
+        {"cut memos", memoPath, [] { cut(memoPath, 600); }},
+        {"no block size", memoPath, [] { patch(memoPath, 6, "\0\0"sv); }},
+        {"huge memo", memoPath, [] { patch(memoPath, 516, "\xFF\xFF\xFF\xFF"); }},
+        {"cut index", indexPath, [] { cut(indexPath, 6000); }},
+        {"no key length", indexPath, [] { patch(indexPath, firstTagAt + 12, "\0\0"sv); }},
+        {"overfull page", indexPath, [&] { patch(indexPath, root() + 2, "\xFF\x01"); }},
+        {"leaf that follows itself", indexPath, [&] { patch(indexPath, root() + 8, bytesOf(root())); }},
+        {"row beyond the table", indexPath, [&] { patch(indexPath, root() + 24, "\xFF"); }},
+    };
+    for (const auto& [name, path, damage] : cases) {
+        const test::Sandbox sandbox;
+        make(20);
+        damage();
+        EXPECT_THAT(readEverything, failsWith(ErrorNumber::FileDamaged, path)) << name;
+    }
+}
+
+TEST(Damage, ToAnIndexIsMendedByAPackOrByAWriteThatMeetsIt)
+{
+    const test::Sandbox sandbox;
+    Model model = make(20);
+    files::write(indexPath, QByteArray(5000, 'x'));
+    open(Access::Exclusive).pack();
+    expectAgreement(open(), model);
+
+    patch(indexPath, numberAt(indexPath, firstTagAt) + 2, "\xFF\x01");
+    Table table = open();
+    fill(table, model, 2);
+    expectAgreement(open(), model);
+}
+
+TEST(AnIndex, ThatIsMissingHalfWrittenOrOutdatedIsRebuilt)
+{
+    const std::vector<std::function<void(const QByteArray&)>> cases = {
+        [](const QByteArray&) { files::erase(indexPath); },
+        [](const QByteArray&) { cut(indexPath, 0); },
+        [](const QByteArray& older) { files::write(indexPath, older); },
+        [](const QByteArray& older) { files::write(indexPath, older.left(20) + QByteArray(3000, '\xFF')); },
+    };
+    for (const auto& spoil : cases) {
+        const test::Sandbox sandbox;
+        Model model = make(20);
+        const QByteArray older = files::read(indexPath);
+        {
+            Table table = open();
+            fill(table, model, 1);
+        }
+        spoil(older);
+        const QByteArray spoilt = files::exists(indexPath) ? files::read(indexPath) : QByteArray();
+
+        const Table reader = open(Access::ReadOnly);
+        expectAgreement(reader, model);
+        EXPECT_EQ(files::exists(indexPath) ? files::read(indexPath) : QByteArray(), spoilt);
+
+        Table writer = open();
+        model[1] = Letter::of(writer.update(writer.row(1), {{TITLE, "zz"}}));
+        expectAgreement(Table(tablePath, Access::ReadOnly), model);
+        expectAgreement(reader, model);
+    }
+}
+
+TEST(TheLimitOfTwoGigabytes, RefusesTheWriteAndLeavesTheTableSound)
+{
+    const test::Sandbox sandbox;
+    Model model = make(3);
+    cut(memoPath, INT32_MAX - 100);
+    {
+        Table table = open();
+        EXPECT_THAT([&] { table.append({{NOTES, QString(100, 'x')}}); }, failsWith(ErrorNumber::FileAccess, memoPath));
+        model[4] = Letter::of(table.append({{DOCNO, numberText(4)}}));
+        expectAgreement(table, model);
+    }
+
+    Table::create(tablePath, Access::Shared, fields);
+    const int mostRows = (INT32_MAX - firstRowAt - 1) / rowLength;
+    cut(tablePath, firstRowAt + (mostRows - 1) * rowLength);
+    patch(tablePath, 4, bytesOf(mostRows - 1));
+    Table table(tablePath, Access::Shared);
+    table.append({{TITLE, "last"}});
+    EXPECT_THAT([&] { table.append({}); }, failsWith(ErrorNumber::FileAccess, tablePath));
+    EXPECT_EQ(table.rows().last()[TITLE], "last");
+}
+
+// scripts/fuzz grows this corpus.
+TEST(TheFuzzersCorpus, CausesNothingWorseThanAnError)
+{
+    const test::Sandbox sandbox;
+    const QString corpus = files::asFolder(files::systemPath(CORPUS_FOLDER));
+    const QStringList names = files::list(corpus);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+        EXPECT_NO_THROW(exercise(files::read(corpus + name).toStdString())) << name.toStdString();
+}
+
+} // namespace
+} // namespace corvanelle::sample
