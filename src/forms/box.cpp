@@ -151,6 +151,8 @@ bool EntryBox::handle(QEvent* event)
 
 void EntryBox::focusLeaving(Qt::FocusReason reason)
 {
+    if (!form_.isIn(this))
+        return;
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     const bool toAnotherBox =
         reason == Qt::MouseFocusReason && !qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -181,6 +183,11 @@ void EntryBox::matchCompanions()
 bool isPlainKey(const QKeyEvent* event, Qt::Key key)
 {
     return event->key() == key && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool isEnter(const QKeyEvent* event)
+{
+    return isPlainKey(event, Qt::Key_Return) || isPlainKey(event, Qt::Key_Enter);
 }
 
 bool isTyping(const QKeyEvent* event)

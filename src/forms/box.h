@@ -108,6 +108,7 @@ private:
 
 // Whether this key was pressed without Shift, Ctrl or Alt.
 bool isPlainKey(const QKeyEvent* event, Qt::Key key);
+bool isEnter(const QKeyEvent* event);
 
 // Whether the key types a character.
 bool isTyping(const QKeyEvent* event);

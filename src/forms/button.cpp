@@ -12,6 +12,7 @@ Button::Button(Form& form, const QString& caption, Action action) : QPushButton(
 {
     // A click leaves the focus where the user was working.
     setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
     setIconSize({18, 18});
     connect(this, &QPushButton::clicked, this, [this, &form, action = std::move(action)] {
         form.guarded([&] {
@@ -54,7 +55,14 @@ void Button::fitBeside(const QWidget* box)
     setFixedHeight(oneLine ? box->sizeHint().height() : QLineEdit().sizeHint().height());
     setIconSize({16, 16});
     setFocusPolicy(Qt::NoFocus);
-    setAutoDefault(false);
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnter(event))
+        click();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 } // namespace corvanelle

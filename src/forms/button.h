@@ -33,6 +33,9 @@ public:
     // Makes it as high as a one-line box, and takes it out of the tab order.
     void fitBeside(const QWidget* box);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Press press_ = Press::AfterLeavingBox;
 };

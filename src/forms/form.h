@@ -71,6 +71,7 @@ public:
     // For the kit: the box that the user is in. Both calls run its handlers of leaving, and are false when it holds
     // no valid value; after leaveBox the user is in no box.
     void entered(EntryBox* box);
+    bool isIn(const EntryBox* box) const { return box_ == box->widget(); }
     bool commitBox();
     bool leaveBox();
 

@@ -36,7 +36,7 @@ Column& Grid::addColumn(const QString& heading, const TextField& field)
     Column& column = columns_.emplace_back(heading, read, field);
 
     // Leaves room for what may be typed or listed later, so that the columns seldom shift.
-    column.wantedWidth_ = look::widthOf(this, field.width > 12 ? std::min(field.width, 30) : field.width * 3 / 4);
+    column.wantedWidth_ = look::widthOf(this, std::min(field.width, 30));
     return column;
 }
 
@@ -251,7 +251,8 @@ QSize Grid::sizeHint() const
     const int widest = look::widthOf(this, 44);
     const auto add = [widest](int sum, const Column& column) { return sum + std::min(column.wantedWidth_, widest); };
     const int width = std::accumulate(columns_.begin(), columns_.end(), verticalScrollBar()->sizeHint().width(), add);
-    return QSize(width, headingHeight() + wantedLines_ * lineHeight()) + 2 * QSize(frameWidth(), frameWidth());
+    return QSize(width + look::margin, headingHeight() + wantedLines_ * lineHeight()) +
+           2 * QSize(frameWidth(), frameWidth());
 }
 
 QSize Grid::minimumSizeHint() const

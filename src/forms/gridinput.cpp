@@ -9,14 +9,6 @@
 #include <QScrollBar>
 
 namespace corvanelle {
-namespace {
-
-bool isEnter(const QKeyEvent* event)
-{
-    return isPlainKey(event, Qt::Key_Return) || isPlainKey(event, Qt::Key_Enter);
-}
-
-} // namespace
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {

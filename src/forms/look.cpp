@@ -19,7 +19,8 @@ public:
     {
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         switch (type) {
-        case CT_PushButton: return size + QSize(12, 4);
+        case CT_PushButton: // those beside a box are no wider than their caption needs
+            return (widget && widget->focusPolicy() == Qt::NoFocus ? contents + QSize(8, 8) : size) + QSize(12, 4);
         case CT_LineEdit:
         case CT_ComboBox: return size + QSize(0, 2);
         case CT_TabBarTab: return size + QSize(8, 2);
