@@ -37,7 +37,7 @@ public:
     // The start of the word processor is part of the run.
     void makeAll()
     {
-        const auto session = startWordProcessor(app_);
+        const auto use = startWordProcessor(app_);
         for (const Row& document : app_.project().kalin().rows(KALIN3).take(lettersInRun)) {
             const QString number = document[kalin::DOCNO];
             const QString file = app_.project().dataLocation() + "Attachments\\" + number + ".DOC";

@@ -55,7 +55,7 @@ QString writeLogoFile(const App& app)
 
 void buildTemplate(App& app, const QString& file, const QString& description)
 {
-    const auto session = startWordProcessor(app);
+    const auto use = startWordProcessor(app);
     try {
         const QByteArray content = app.wordProcessor.create(defaultTemplate(description, writeLogoFile(app)));
         // Another workstation may have made one in the meantime, and its user may be editing it.
@@ -89,7 +89,7 @@ MergeResult fillTags(App& app, const QString& docNo, const QString& file)
 
 } // namespace
 
-WordProcessor::Session startWordProcessor(App& app)
+WordProcessor::Use startWordProcessor(App& app)
 {
     return {app.wordProcessor, registeredProgram(app.workstation)};
 }
@@ -133,7 +133,7 @@ MergeResult updateDocument(App& app, const QString& docNo, const QString& file, 
         return MergeResult::Failed;
 
     // Printing needs the word processor as well.
-    const auto session = startWordProcessor(app);
+    const auto use = startWordProcessor(app);
     const MergeResult result = fillTags(app, docNo, file);
     setFileAttr(file, "r");
 

@@ -8,9 +8,9 @@ namespace corvanelle {
 
 // Starts the workstation's word processor and returns at once. It runs for as long as the result lives, so a form
 // that will make letters keeps one as a member: the start is then over before the user has filled the form in.
-[[nodiscard]] WordProcessor::Session startWordProcessor(App& app);
+[[nodiscard]] WordProcessor::Use startWordProcessor(App& app);
 
-// Waits for the word processor of a living session. False, after the advice, when it cannot be started.
+// Waits for the word processor that has been started. False, after the advice, when it cannot be started.
 [[nodiscard]] bool awaitWordProcessor(App& app);
 
 // Where the template of a document type lies, or would lie.

@@ -163,7 +163,7 @@ TEST_F(Letters, TheProgramOfTheWordLocationIsStartedUntilThatIsCleared)
     test::WriterDesk real(*this);
     for (const QString& location : {files::systemPath(chosen.path()), QString()}) {
         real.app.workstation.ini.oleSetting = location;
-        const auto session = startWordProcessor(real.app);
+        const auto use = startWordProcessor(real.app);
         EXPECT_FALSE(awaitWordProcessor(real.app));
         EXPECT_EQ(QFile::exists(usual.filePath("started")), location.isEmpty());
         EXPECT_THAT(chosen.lines("started"), ElementsAre("started"));
@@ -176,7 +176,7 @@ TEST_F(Letters, WriterBuildsTheTemplateWithTheLogoAndPrintsALetterFromIt)
     project().kalpj().update(project().kalpj().rows().first(), {{kalpj::LOGO, pictureObjectOf(bitmap)}});
     test::WriterDesk real(*this);
     real.app.workstation.ini.printerName = "Laser";
-    const auto session = startWordProcessor(real.app);
+    const auto use = startWordProcessor(real.app);
 
     ASSERT_TRUE(makeTemplate(real.app, "LETTER", "Letter", AfterMaking::Nothing));
     ASSERT_TRUE(files::copy(letterTemplate, letter));

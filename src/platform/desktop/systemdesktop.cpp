@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 constexpr auto timeToRefuse = 2s;
 constexpr int spoolMilliseconds = 30'000;
 
-// Starts a program in a session of its own. The result tells, when it ends, whether it succeeded.
+// Starts a program apart from our terminal. The result tells, when it ends, whether it succeeded.
 std::future<bool> launch(QByteArray program, QByteArray argument)
 {
     posix_spawnattr_t attributes;
@@ -78,7 +78,7 @@ bool SystemDesktop::open(const QString& file)
 bool SystemDesktop::print(const QString& file, const QString& printer)
 {
     try {
-        const WordProcessor::Session session(wordProcessor_, {});
+        const WordProcessor::Use use(wordProcessor_, {});
         return spool(wordProcessor_.render(file), files::nameOf(file), printer);
     } catch (const Error&) {
         return false;

@@ -20,27 +20,27 @@ public:
 
 // A word processor that works unseen on .DOC files, and never runs their macros. Paths are in the system's form.
 //
-// Every operation needs a Session, takes a bounded time, and returns its result as the content of a file: the file that
+// Every operation needs a Use, takes a bounded time, and returns its result as the content of a file: the file that
 // it was given is only read. It throws WordProcessorUnavailable, or another Error for a file that cannot be read.
 class WordProcessor {
 public:
-    // Starts the word processor, unless it runs, without waiting for it. It ends with the last session.
-    class Session {
+    // Starts the word processor, unless it runs, without waiting for it. It ends with the last use.
+    class Use {
     public:
         // An empty `program` stands for the usual one.
-        Session(WordProcessor& owner, const QString& program) : owner_(owner)
+        Use(WordProcessor& owner, const QString& program) : owner_(owner)
         {
             owner_.start(program);
-            ++owner_.sessions_;
+            ++owner_.uses_;
         }
 
-        ~Session()
+        ~Use()
         {
-            if (--owner_.sessions_ == 0)
+            if (--owner_.uses_ == 0)
                 owner_.quit();
         }
 
-        Q_DISABLE_COPY_MOVE(Session)
+        Q_DISABLE_COPY_MOVE(Use)
 
     private:
         WordProcessor& owner_;
@@ -64,7 +64,7 @@ private:
     virtual void start(const QString& program) = 0;
     virtual void quit() = 0;
 
-    int sessions_ = 0;
+    int uses_ = 0;
 };
 
 } // namespace corvanelle

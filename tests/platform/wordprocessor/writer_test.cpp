@@ -48,7 +48,7 @@ TEST_F(WriterTest, FillsTagsEverywhereLiterallyAndInTheirOwnType)
                          R"(Twice [REF][REF] and {\b [NAME]} plain [OTHER]\par )"
                          R"({\i [ADDRESS]}\par Price [PRICE], none [NONE].\par )" +
                              QByteArray("Antiword refuses a short file. ").repeated(50) + '}');
-    const WordProcessor::Session session(writer, {});
+    const WordProcessor::Use use(writer, {});
     const QByteArray merged = writer.replaceText(letter, {{"[REF]", "42/JS"},
                                                           {"[NAME]", "Zoë"},
                                                           {"[ADDRESS]", "1 High St\r\nLeeds\nLS1"},
@@ -72,7 +72,7 @@ TEST_F(WriterTest, SurvivesADamagedFileAndComesBackFromItsOwnDeath)
     const FakeProgram office("office", R"(echo $$ > pid; exec soffice "$@")");
     const QString program = files::systemPath(office.path());
     const LetterLayout layout{.font = "Arial", .body = {{{{.text = "Hello"}}}}};
-    const WordProcessor::Session session(writer, program);
+    const WordProcessor::Use use(writer, program);
 
     files::write(letter, writer.create(layout).left(2000));
     try {
@@ -89,7 +89,7 @@ TEST_F(WriterTest, SurvivesADamagedFileAndComesBackFromItsOwnDeath)
     ASSERT_TRUE(test::eventually([&] { return kill(first, 0) != 0; }));
     EXPECT_THROW(writer.render(letter), WordProcessorUnavailable);
 
-    const WordProcessor::Session next(writer, program);
+    const WordProcessor::Use next(writer, program);
     EXPECT_TRUE(writer.render(letter).startsWith("%PDF"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(WriterTest, GivesUpOnAProgramThatIsAbsentOrEnds)
 {
     const FakeProgram quitter("quitter", "exit 0");
     for (const QString& program : {QString("C:\\missing.EXE"), files::systemPath(quitter.path())}) {
-        const WordProcessor::Session session(writer, program);
+        const WordProcessor::Use use(writer, program);
         EXPECT_THROW(writer.awaitReady(), WordProcessorUnavailable) << program.toStdString();
     }
 }
@@ -107,7 +107,7 @@ TEST_F(WriterTest, GivesUpOnAProgramThatHangsAndEndsAllThatItStarted)
     const FakeProgram sleeper("sleeper", "sleep 600 & echo $! > pid; wait");
     int pulses = 0;
     Writer impatient({.whileWaiting = [&] { ++pulses; }, .patience = 1s});
-    const WordProcessor::Session session(impatient, files::systemPath(sleeper.path()));
+    const WordProcessor::Use use(impatient, files::systemPath(sleeper.path()));
     const pid_t grandchild = processOf(sleeper);
 
     EXPECT_THROW(impatient.awaitReady(), WordProcessorUnavailable);
