@@ -69,10 +69,10 @@ void viewAttachment(App& app, const Row& attachment)
     }
 }
 
-bool deleteAttachment(App& app, const Row& attachment, const Progress& progress)
+void deleteAttachment(App& app, const Row& attachment, const Progress& progress)
 {
     if (!app.dialogs.ask("Delete Attachment", "Are You Sure"))
-        return false;
+        return;
 
     Project& project = app.project();
     const QString& incoming = app.workstation.ini.incoming;
@@ -89,7 +89,6 @@ bool deleteAttachment(App& app, const Row& attachment, const Progress& progress)
     const auto removeRow = [&] { project.kalatt().remove(attachment); };
     for (const HandBack& result : handBack(project, documentOf(attachment).direction, toMove, incoming, removeRow))
         report(app, result);
-    return true;
 }
 
 } // namespace corvanelle

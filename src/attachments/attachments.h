@@ -17,7 +17,7 @@ Row addAttachment(App& app, const DocumentKey& document, const PickedFile& file,
 // Opens the stored file, which is writable only for those who answer for the document.
 void viewAttachment(App& app, const Row& attachment);
 
-// Offers to hand the file back to the incoming folder. False when the user thought better of it.
-bool deleteAttachment(App& app, const Row& attachment, const Progress& progress);
+// Asks first, and offers to hand the file back to the incoming folder.
+void deleteAttachment(App& app, const Row& attachment, const Progress& progress);
 
 } // namespace corvanelle

@@ -144,6 +144,9 @@ void report(App& app, const Filing& filing, const Intake& intake)
 std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& stored, const QString& folder,
                                const std::function<void()>& removeRows)
 {
+    Table& table = documentTable(project, direction);
+    table.locked([] {}); // a view-only database refuses here, before any file is touched
+
     std::vector<HandBack> results;
     files::makeFolder(folder);
     for (const QString& file : stored) {
@@ -154,7 +157,6 @@ std::vector<HandBack> handBack(Project& project, Direction direction, const QStr
         results.push_back({placed ? HandBack::Outcome::Moved : HandBack::Outcome::CopyFailed, file, target});
     }
 
-    Table& table = documentTable(project, direction);
     table.locked(removeRows);
 
     // From here on the numbers may be issued again, and an old name be a new row's.

@@ -136,7 +136,9 @@ MoveResult relocate(Project& project, const Document& document, const Values& ch
 {
     using Outcome = MoveResult::Outcome;
 
-    const Document stored = reread(project, document);
+    // Under the write lock, so that a view-only database refuses before any file is touched.
+    const Document stored =
+        documentTable(project, document.direction).locked([&] { return reread(project, document); });
     if (!stored)
         return {Outcome::DocumentGone};
     const Plan plan = planFor(project, stored, changes);

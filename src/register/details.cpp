@@ -1,5 +1,7 @@
 #include "register/details.h"
 
+#include "library/parameters.h"
+
 namespace corvanelle {
 namespace {
 
@@ -26,6 +28,7 @@ std::vector<Omission> requirements(Purpose purpose, const Details& details)
     case Purpose::DelegateLetters: return {selectType, dateRaised, selectCategory, title, keyword};
     case Purpose::Introduce: return {selectContact, selectType, dateRaised, category, title, keyword};
     case Purpose::Register: return {date, category, type, title, keyword};
+    case Purpose::CopyTo: return {selectContact};
     case Purpose::EditFromList: return {dateRaised, category, title, keyword};
     case Purpose::Edit: break;
     }
@@ -54,6 +57,17 @@ bool lacks(const Details& details, Detail detail)
 }
 
 } // namespace
+
+Details newDetails(const App& app, Direction direction)
+{
+    QString owner;
+    if (direction == Direction::Incoming)
+        owner = getNotesByRef(app.project(), parameter::defaultAddressee).trimmed();
+    return {.direction = direction,
+            .owner = owner.isEmpty() ? app.user.code : owner,
+            .date = app.clock.today(),
+            .category = app.project().kalcat().rows(KALCAT).first()[kalcat::CATCODE]};
+}
 
 Details detailsOf(const Document& document)
 {

@@ -27,6 +27,9 @@ struct Details {
     bool secure = false; // wins over isPublic
 };
 
+// What the forms for a new document start with: today, the first category and the usual owner.
+Details newDetails(const App& app, Direction direction);
+
 Details detailsOf(const Document& document);
 Placement placementOf(const Details& details);
 
@@ -35,7 +38,7 @@ Values commonValues(const User& user, const Details& details);
 Values privacyValues(const Details& details);
 
 // The forms that take these details.
-enum class Purpose { Compose, DelegateLetters, Introduce, Register, Edit, EditFromList };
+enum class Purpose { Compose, DelegateLetters, Introduce, Register, CopyTo, Edit, EditFromList };
 
 // A box that has to be filled.
 enum class Detail { Company, Contact, Type, Date, Category, Title, Keywords };

@@ -31,7 +31,7 @@ void copyDocumentTo(App& app, const DocumentKey& document);
 
 // The forms for a new document, with what follows them: options, attachments and distribution. The first two refuse a
 // company with which correspondence has ceased, and composing such a contact too.
-// Each returns the new document; false when none was made.
+// Each returns the new document; false when none was made, or a letter could not be given its file.
 Document composeLetter(App& app, const QString& company, const QString& contact);
 Document introduceDocument(App& app, const QString& company, const QString& contact);
 Document registerIncoming(App& app, const QString& company);

@@ -1,0 +1,52 @@
+#include "attachments/fileboxes.h"
+
+namespace corvanelle {
+namespace {
+
+constexpr int folderLength = 200;
+constexpr int nameLength = 50;
+
+} // namespace
+
+FileBoxes::FileBoxes(Panel& panel, const QString& folderLabel, const QString& type)
+    : app_(panel.form().app()), folder_(panel.addPath(folderLabel, app_.workstation.ini.incoming, folderLength))
+{
+    const QString lastFolder = app_.remembered.lastIncoming;
+    lookIn_ = folder_->addButton("Look in:" + QString(lastFolder).replace("&", "&&"), [this] {
+        folder_->setValue(app_.remembered.lastIncoming);
+        pick();
+    });
+    folder_->onChanged([this] { offerLastFolder(); });
+    offerLastFolder();
+
+    Panel& row = panel.addRow("File Name");
+    name_ = row.addText({}, {}, nameLength);
+    name_->setAccessibleName("File Name");
+    pick_ = row.addPictureButton("file", "Pick File", [this] { pick(); });
+    type_ = row.addText("Type", type, kalatt::ATTEXT.width);
+}
+
+PickedFile FileBoxes::value() const
+{
+    // A picked file's name may really end in a blank.
+    return {folder_->value(), name_->isModified() ? name_->value() : name_->text(), type_->value()};
+}
+
+void FileBoxes::pick()
+{
+    const QStringList types = type_->isEmpty() ? QStringList() : QStringList{type_->value()};
+    if (const auto path = app_.dialogs.pickFile("Select File", PickedFile{folder_->value()}.path(), types)) {
+        const PickedFile file = PickedFile::of(*path);
+        folder_->setValue(file.folder);
+        name_->setValue(file.name);
+        type_->setValue(file.type);
+    }
+    offerLastFolder();
+}
+
+void FileBoxes::offerLastFolder()
+{
+    lookIn_->setVisible(!isInIncoming(app_.workstation, folder_->value()));
+}
+
+} // namespace corvanelle
