@@ -1,0 +1,220 @@
+#include "library/parameters.h"
+#include "maintenance/backuprules.h"
+#include "maintenance/installhelper.h"
+#include "maintenance/restoreswap.h"
+#include "maintenance/zipprogram.h"
+#include "platform/base/error.h"
+#include "support/faults.h"
+#include "support/office/office.h"
+#include "support/programs.h"
+#include "support/recordingconsole.h"
+
+namespace corvanelle {
+namespace {
+
+using test::column;
+using test::makeFile;
+using test::runProgram;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+auto saying(const char* text)
+{
+    return testing::ResultOf([](const QString& box) { return box.toStdString(); }, testing::HasSubstr(text));
+}
+
+class BackupRules : public test::Office {
+protected:
+    BackupRules()
+    {
+        test::installHelper(app.workstation, "ZAMPA.EXE");
+        findZipProgram(app.workstation);
+        files::makeFolder(disc);
+        setFlagByRef(project(), parameter::backupWarning, true);
+        addCompany("OLD", {{kalcomp::COMMENTS, "a memo"}});
+        makeFile(letter, "first draft");
+    }
+
+    RunOutcome backUpTo(const QString& folder) { return backUp(app, folder, console); }
+
+    RunOutcome restoreFrom(const QString& folder)
+    {
+        dialogs.answers = {Answer::Yes};
+        return restore(app, folder, console);
+    }
+
+    void backUpAndChange()
+    {
+        ASSERT_EQ(backUpTo(disc), RunOutcome::Completed);
+        addCompany("NEW");
+        makeFile(letter, "second draft");
+    }
+
+    void expectStillChanged()
+    {
+        EXPECT_THAT(companies(), ElementsAre("NEW", "OLD"));
+        EXPECT_EQ(files::read(letter), "second draft");
+        EXPECT_THAT(files::list(dataLocation, "RESTORE*", files::Entries::All), IsEmpty());
+        EXPECT_FALSE(app.ending);
+    }
+
+    QStringList companies() { return column(project().kalcomp().rows(KALCOMP1), kalcomp::COMPREF); }
+
+    test::RecordingConsole console;
+    const QString disc = "C:\\Disc\\";
+    const QString archive = disc + "P1(Corvanelle).ZIP";
+    const QString letter = dataLocation + "Attachments\\.NET\\OLD_____\\00000001.DOC";
+};
+
+TEST_F(BackupRules, RestoreGivesBackTheRowsAndFilesAndKeepsLaterDocuments)
+{
+    const QString letterTemplate = makeFile(dataLocation + "Templates\\LETTER.DOC", "template");
+    const QString lockFile = makeFile(files::folderOf(letter) + ".~lock.00000001.DOC#");
+    ASSERT_EQ(backUpTo(disc), RunOutcome::Completed);
+    EXPECT_EQ(runProgram("unzip", {"-t", files::hostPath(archive)}).status, 0);
+
+    files::erase(lockFile);
+    files::erase(letterTemplate);
+    addCompany("NEW");
+    makeFile(letter, "second draft");
+    const QString later = makeFile(dataLocation + "Attachments\\00000002.PDF");
+    const QString strayTable = makeFile(dataLocation + "STRAY.DBF");
+    ASSERT_EQ(restoreFrom(disc), RunOutcome::Completed);
+
+    EXPECT_THAT(companies(), ElementsAre("OLD"));
+    EXPECT_EQ(project().kalcomp().find(KALCOMP1, "OLD")[kalcomp::COMMENTS], "a memo");
+    EXPECT_EQ(files::read(letter), "first draft");
+    EXPECT_EQ(files::read(letterTemplate), "template");
+    EXPECT_TRUE(files::exists(later));
+    EXPECT_FALSE(files::exists(strayTable) || files::isInUse(letter));
+    EXPECT_THAT(files::list(dataLocation, "*", files::Entries::Folders), ElementsAre("Attachments", "Templates"));
+    EXPECT_THAT(dialogs.takeBoxes(), ElementsAre("Are You Sure: Restore Data from Back-up"));
+}
+
+TEST_F(BackupRules, BackUpRunsItsBatchFileAloneAndRecordsTheDate)
+{
+    project().settings.dateFormat = DateFormat::American;
+    console.whilePaused = [] { EXPECT_FALSE(Project(dataLocation).enter()); };
+
+    ASSERT_EQ(backUpTo(disc), RunOutcome::Completed);
+
+    EXPECT_THAT(QString(files::read("C:\\BACKIT.BAT")).split("\r\n"),
+                ElementsAre("@ECHO OFF", "ECHO ** Zipping Up Data **",
+                            '"' + app.workstation.whereAmI +
+                                R"x(ZAMPA.EXE" -a "C:\Projects\P1\P1(Corvanelle).ZIP" "C:\Projects\P1\")x",
+                            "Echo *** Insert Removable Disc In Selected Drive ***", "Pause",
+                            R"x(COPY "C:\Projects\P1\P1(Corvanelle).ZIP" "C:\Disc\P1(Corvanelle).ZIP")x",
+                            "Echo *** Done ***", "Pause"));
+    EXPECT_EQ(getDescByRef(project(), parameter::lastBackup), "03/05/2024");
+    EXPECT_TRUE(files::read(app.workstation.whereAmI + "Corvanelle.INI").startsWith("MULTIPLE\r\nC:\\Disc\\\r\n"));
+    EXPECT_TRUE(Project(dataLocation).enter());
+}
+
+TEST_F(BackupRules, BothRefuseAnUnfitFolderAndADatabaseInUse)
+{
+    makeFile("C:\\Other\\corvanelle.dbc");
+    makeFile(archive);
+    secondDesk();
+    const std::vector<std::pair<QString, const char*>> cases = {
+        {"", "Please Select the Back-Up Path"},
+        {"c:\\PROJECTS\\p1\\Below\\", "Current and Back-Up Paths are the same!"},
+        {"C:\\Other\\", "Corvanelle Database Exists in Back-Up Path"},
+        {disc, "Unable to Gain Exclusive Access"},
+    };
+    for (const auto& [folder, text] : cases) {
+        EXPECT_EQ(backUpTo(folder), RunOutcome::NotRun);
+        EXPECT_THAT(dialogs.last().text, saying(text));
+        dialogs.messages.push_back({});
+        EXPECT_EQ(restoreFrom(folder), RunOutcome::NotRun);
+        EXPECT_THAT(dialogs.last().text, saying(text));
+    }
+
+    EXPECT_EQ(restoreFrom("C:\\Empty\\"), RunOutcome::NotRun);
+    EXPECT_EQ(dialogs.last().text, "Corvanelle Can't find the Back-Up File \n[C:\\Empty\\P1(Corvanelle).ZIP]");
+    dialogs.answers = {Answer::No};
+    EXPECT_EQ(restore(app, disc, console), RunOutcome::NotRun);
+    EXPECT_THAT(console.lines, IsEmpty());
+}
+
+TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDate)
+{
+    backUpAndChange();
+    const QByteArray former = files::read(archive);
+    clock.time = clock.time.addDays(1);
+    const auto expectFailure = [&](const char* reason) {
+        EXPECT_EQ(backUpTo(disc), RunOutcome::Failed);
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(saying(reason)));
+        EXPECT_EQ(files::read(archive), former);
+        EXPECT_THAT(files::listTree(disc), ElementsAre("P1(Corvanelle).ZIP"));
+        EXPECT_EQ(getDescByRef(project(), parameter::lastBackup), "05/03/2024");
+    };
+
+    std::optional<test::FaultAt> fullDisc;
+    console.whilePaused = [&] { fullDisc.emplace(test::Fault::DiskFull, 1); };
+    expectFailure("Unable to copy");
+    console.whilePaused = {};
+    fullDisc.reset();
+
+    const std::vector<std::pair<QByteArray, const char*>> zipPrograms = {
+        {"echo out of tape; exit 1", "out of tape"},
+        {"exit 0", "made no new archive"},
+        {R"(truncate -s 500 "$2")", "Not a zip archive"},
+    };
+    for (const auto& [commands, reason] : zipPrograms) {
+        test::writeScript(zipProgram(app.workstation), commands);
+        expectFailure(reason);
+    }
+}
+
+TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)
+{
+    backUpAndChange();
+    const QByteArray good = files::read(archive);
+    const std::vector<std::pair<QString, const char*>> spoilers = {
+        {R"(truncate -s -100 "$0")", "Not a zip archive"},
+        {R"(rm "$0"; echo x > notes; zip "$0" notes)", "does not hold a Corvanelle database"},
+        {R"(zip -d "$0" KALRECD.DBF)", "KALRECD"},
+        {R"(echo x > KALIN.DBF; zip "$0" KALIN.DBF)", "KALIN"},
+        {R"(ln -s /etc link; zip -y "$0" link)", "is a link"},
+    };
+    for (const auto& [commands, reason] : spoilers) {
+        files::write(archive, good);
+        ASSERT_EQ(runProgram("sh", {"-c", commands, files::hostPath(archive)}).status, 0);
+
+        EXPECT_EQ(restoreFrom(disc), RunOutcome::Failed);
+
+        EXPECT_THAT(dialogs.last().text, saying(reason));
+        expectStillChanged();
+    }
+}
+
+TEST_F(BackupRules, ADocumentThatIsOpenStopsTheRestoreBeforeAnythingGivesWay)
+{
+    backUpAndChange();
+    makeFile(files::folderOf(letter) + ".~lock.00000001.DOC#");
+
+    EXPECT_EQ(restoreFrom(disc), RunOutcome::Failed);
+
+    EXPECT_THAT(dialogs.last().text, saying("00000001.DOC"));
+    expectStillChanged();
+}
+
+TEST_F(BackupRules, AViewOnlyDatabaseIsBackedUpButNotRestored)
+{
+    project().setViewOnly();
+
+    EXPECT_EQ(backUpTo(disc), RunOutcome::Completed);
+    EXPECT_THROW(restoreFrom(disc), Error);
+}
+
+TEST_F(BackupRules, NoDatabaseNumberLeadsTheArchiveElsewhere)
+{
+    project().settings.number = R"(..\A" "B)";
+
+    EXPECT_EQ(backUpTo(disc), RunOutcome::Completed);
+
+    EXPECT_THAT(files::listTree(disc), ElementsAre(".._A_ _B(Corvanelle).ZIP"));
+}
+
+} // namespace
+} // namespace corvanelle

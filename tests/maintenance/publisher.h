@@ -1,0 +1,38 @@
+#pragma once
+
+#include "library/workstation.h"
+
+#include <QTcpServer>
+
+namespace corvanelle::test {
+
+// An update server on the loopback address, with a key pair from the minisign tool. It answers while the code under
+// test waits for it.
+class Publisher {
+public:
+    enum class Manner { Sound, CutsArchive, WithholdsArchive };
+
+    static inline const QString root = "C:\\Server\\";
+
+    // Sets the workstation up to trust this server.
+    explicit Publisher(const Workstation& workstation);
+
+    // Writes the version page.
+    static void announce(const QString& version, const QString& subVersion);
+
+    // Packs the file into an archive of this name, signs that, and returns its path.
+    static QString publish(const QString& archiveName, const QString& file);
+
+    // Signs the file, with a key that the workstation may or may not know.
+    static void sign(const QString& file, const QStringList& options = {"-s", "known.key"});
+
+    Manner manner = Manner::Sound;
+    QStringList requests;
+
+private:
+    void answer(QTcpSocket& socket);
+
+    QTcpServer server_;
+};
+
+} // namespace corvanelle::test
