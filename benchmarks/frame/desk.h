@@ -21,6 +21,7 @@ private:
     void notify(const QString&, std::chrono::seconds) override {}
     std::optional<QString> pickFile(const QString&, const QString&, const QStringList&) override { return {}; }
     std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> pickNewFile(const QString&, const QString&) override { return {}; }
     std::optional<QString> pickPrinter(const QString&) override { return {}; }
     bool keepGoing() override { return true; }
 };

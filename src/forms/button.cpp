@@ -35,6 +35,14 @@ void Button::setCaption(const QString& caption, Emphasis emphasis)
     setEmphasis(emphasis);
 }
 
+void Button::reserveRoomFor(const QString& caption)
+{
+    QPushButton sample(icon(), caption);
+    sample.setIconSize(iconSize());
+    look::setBold(&sample);
+    setMinimumWidth(sample.sizeHint().width());
+}
+
 Button* Button::withIcon(const QString& icon)
 {
     setIcon(look::icon(icon));

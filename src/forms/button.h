@@ -22,6 +22,9 @@ public:
     void setEmphasis(Emphasis emphasis);
     void setCaption(const QString& caption, Emphasis emphasis = Emphasis::Plain);
 
+    // Makes it wide enough for this caption in bold, so that a row of buttons stays still when the caption changes.
+    void reserveRoomFor(const QString& caption);
+
     // A picture before the caption; returns the button.
     Button* withIcon(const QString& icon);
 

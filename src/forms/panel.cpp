@@ -332,10 +332,10 @@ Pages::Pages(Form& form) : form_(form)
     setUsesScrollButtons(false);
 }
 
-Panel& Pages::addPage(const QString& caption)
+Panel& Pages::addPage(const QString& caption, const QString& icon)
 {
     auto* page = new QWidget;
-    addTab(page, caption);
+    addTab(page, icon.isEmpty() ? QIcon() : look::icon(icon), caption);
     Panel& panel = pages_.emplace_back(form_, page, Panel::Flow::Down);
     const int margin = look::spacing + 2;
     page->layout()->setContentsMargins(margin, margin, margin, margin);

@@ -136,7 +136,7 @@ class Pages : public QTabWidget {
 public:
     explicit Pages(Form& form);
 
-    Panel& addPage(const QString& caption);
+    Panel& addPage(const QString& caption, const QString& icon = {});
     bool isInFront(const Panel& page) const { return currentWidget() == page.surface(); }
     void bringToFront(const Panel& page) { setCurrentWidget(page.surface()); }
 

@@ -153,6 +153,15 @@ std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const Q
     return folder ? std::optional(files::asFolder(*folder)) : std::nullopt;
 }
 
+std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const QString& proposed)
+{
+    const QString extension = files::extensionOf(proposed);
+    QFileDialog picker(frontWindow(), caption, files::hostPath(proposed), nameFilter({extension}));
+    picker.setAcceptMode(QFileDialog::AcceptSave);
+    picker.setDefaultSuffix(extension);
+    return picker.exec() == QDialog::Accepted ? pickedPath(picker.selectedFiles().value(0)) : std::nullopt;
+}
+
 std::optional<QString> WindowDialogs::pickPrinter(const QString& current)
 {
     const QStringList printers = QPrinterInfo::availablePrinterNames();

@@ -36,6 +36,8 @@ public:
     virtual std::optional<QString> pickFile(const QString& caption, const QString& startFolder,
                                             const QStringList& extensions) = 0;
     virtual std::optional<QString> pickFolder(const QString& caption, const QString& startFolder) = 0;
+    // A file to be written, starting from that path. The user has agreed to replace one that exists.
+    virtual std::optional<QString> pickNewFile(const QString& caption, const QString& proposed) = 0;
     virtual std::optional<QString> pickPrinter(const QString& current) = 0;
 
     // Paints the windows in the midst of long work, and discards what the user typed or clicked meanwhile.

@@ -12,7 +12,7 @@ public:
     // Opens the file with the program that the desktop has for it. False when no program took it.
     [[nodiscard]] virtual bool open(const QString& file) = 0;
 
-    // Prints a letter and returns when it is spooled. An empty name stands for the default printer.
+    // Prints a letter or a .PDF file and returns when it is spooled. An empty name stands for the default printer.
     [[nodiscard]] virtual bool print(const QString& file, const QString& printer) = 0;
 
     // Starts a program that outlives this one.

@@ -78,6 +78,8 @@ bool SystemDesktop::open(const QString& file)
 bool SystemDesktop::print(const QString& file, const QString& printer)
 {
     try {
+        if (files::extensionOf(file).toUpper() == "PDF")
+            return spool(files::read(file), files::nameOf(file), printer);
         const WordProcessor::Use use(wordProcessor_, {});
         return spool(wordProcessor_.render(file), files::nameOf(file), printer);
     } catch (const Error&) {

@@ -53,6 +53,11 @@ std::optional<QString> ScriptedDialogs::pickFolder(const QString& caption, const
     return nextPick(caption, startFolder);
 }
 
+std::optional<QString> ScriptedDialogs::pickNewFile(const QString& caption, const QString& proposed)
+{
+    return nextPick(caption, proposed);
+}
+
 std::optional<QString> ScriptedDialogs::pickPrinter(const QString& current)
 {
     return nextPick("Printer", current);

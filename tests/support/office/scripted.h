@@ -37,6 +37,7 @@ public:
     std::optional<QString> pickFile(const QString& caption, const QString& startFolder,
                                     const QStringList& extensions) override;
     std::optional<QString> pickFolder(const QString& caption, const QString& startFolder) override;
+    std::optional<QString> pickNewFile(const QString& caption, const QString& proposed) override;
     std::optional<QString> pickPrinter(const QString& current) override;
     bool keepGoing() override { return !onKeepGoing || onKeepGoing(); }
 

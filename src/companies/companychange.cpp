@@ -1,0 +1,157 @@
+#include "companies/companychange.h"
+
+#include "library/errors.h"
+#include "library/folderrule.h"
+#include "library/lookups.h"
+#include "library/product.h"
+#include "library/relocation.h"
+#include "platform/files/paths.h"
+
+namespace corvanelle {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array directions = {Direction::Outgoing, Direction::Incoming};
+
+Row reportVanished(App& app)
+{
+    app.dialogs.warn("Sorry - Company Has Vanished!", "Error");
+    return {};
+}
+
+class ReferenceChange {
+public:
+    ReferenceChange(App& app, QString from, QString to)
+        : app_(app), project_(app.project()), from_(std::move(from)), to_(std::move(to))
+    {}
+
+    Row run(const Values& company)
+    {
+        if (!isPossible() || !confirmStart())
+            return {};
+
+        const ExclusiveUse claim(project_);
+        if (!claim) {
+            exclusiveErr(app_);
+            return {};
+        }
+        // Others were free to take the reference until now.
+        if (!isPossible() || !hasOnlyPublicDocuments() || !confirmMove())
+            return {};
+
+        Row saved;
+        const std::optional<FileMove> blocked = moveFiles(moves(), [&] {
+            rewriteRows();
+            saved = project_.kalcomp().update(findCompany(project_, from_), company);
+        });
+        if (blocked)
+            app_.dialogs.warn("Unable to Move Document.\n" + files::nameOf(blocked->from), "System Problem");
+        return saved;
+    }
+
+private:
+    bool isPossible() const
+    {
+        if (findCompany(project_, to_)) {
+            app_.dialogs.warn("Sorry, that company reference already exists", "Problem");
+            return false;
+        }
+        return findCompany(project_, from_) || reportVanished(app_);
+    }
+
+    bool confirmStart() const
+    {
+        return app_.dialogs.ask("You are trying to change the Company Ref., you will need Exclusive Use of " +
+                                    systemName +
+                                    ".\nA check for existing documents will need to be made, it may not be possible "
+                                    "to make this change at this time.\nDo you wish to continue?",
+                                "Change Company Reference");
+    }
+
+    bool confirmMove() const
+    {
+        return app_.dialogs.ask(
+            "No Private and/or Secure Documents found! It should be possible to change the Company Ref.\n"
+            "It will take a certain amount of time to move any documents related to this company.\n\n"
+            "Do you want to continue and change the Company Reference?",
+            "Change Company Ref.");
+    }
+
+    Rows documents(Direction direction) const
+    {
+        return documentTable(project_, direction).rows(traitsOf(direction).byCompany, from_);
+    }
+
+    bool hasOnlyPublicDocuments() const
+    {
+        app_.dialogs.notify("Checking for Private documents", 2s);
+        const auto isPublic = [](const Row& row) { return row[kalin::DOCPUBLIC] && !row[kalin::DOCHIDDEN]; };
+        for (const Direction direction : directions) {
+            if (!std::ranges::all_of(documents(direction), isPublic)) {
+                app_.dialogs.warn("Sorry, Private and/or Secure Documents Exist for this company.\n"
+                                  "Unable to change Company Reference",
+                                  "Problem");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<FileMove> moves() const
+    {
+        FolderRule rule(project_);
+        std::vector<FileMove> all;
+        for (const Direction direction : directions) {
+            for (const Row& row : documents(direction)) {
+                const Document document{direction, row};
+                Placement changed = placementOf(document);
+                changed.compRef = to_;
+                std::ranges::move(movesOf(project_, document, rule.folderOf(document), rule.folderOf(changed)),
+                                  std::back_inserter(all));
+            }
+        }
+        return all;
+    }
+
+    void rewriteRows()
+    {
+        for (const Direction direction : directions)
+            rewrite(documentTable(project_, direction), traitsOf(direction).byCompany, kalin::DOCNO, {});
+        rewrite(project_.kalcont(), KALCONT1, kalcont::NAMEREF, {});
+        rewrite(project_.kalcinte(), KALCINT1, kalcinte::NAMEREF, " Interests");
+        rewrite(project_.kaldeleg(), KALDELE2, kaldeleg::NAMEREF, " Events");
+    }
+
+    void rewrite(Table& table, const Tag& byCompany, const TextField& shown, const QString& suffix)
+    {
+        table.locked([&] {
+            for (const Row& row : table.rows(byCompany, from_).toVector()) {
+                app_.dialogs.notify("Changing " + row[shown] + suffix, 1s);
+                table.update(row, {{kalcomp::COMPREF, to_}});
+            }
+        });
+    }
+
+    App& app_;
+    Project& project_;
+    QString from_;
+    QString to_;
+};
+
+} // namespace
+
+Row saveCompany(App& app, const QString& stored, const QString& reference, Values details)
+{
+    if (reference != stored) {
+        details.emplace_back(kalcomp::COMPREF, reference);
+        return ReferenceChange(app, stored, reference).run(details);
+    }
+
+    const Row company = findCompany(app.project(), stored);
+    Row saved = company ? app.project().kalcomp().update(company, details) : Row();
+    return saved ? saved : reportVanished(app);
+}
+
+} // namespace corvanelle
