@@ -72,6 +72,14 @@ Button* EntryBox::addPicker(const QString& icon, const QString& tooltip, Action 
     return picker_;
 }
 
+void EntryBox::addRemark(const QString& text)
+{
+    auto* remark = new QLabel(text);
+    remark->setMinimumHeight(widget_->sizeHint().height());
+    look::setTextColour(remark, look::quiet);
+    addBeside(remark);
+}
+
 void EntryBox::mount(QBoxLayout* line, QWidget* label)
 {
     line_ = line;

@@ -55,6 +55,9 @@ public:
     // A picture button that F7 in the box presses too. Afterwards the box has the focus.
     Button* addPicker(const QString& icon, const QString& tooltip, Action pick);
 
+    // A few quiet words beside the box.
+    void addRemark(const QString& text);
+
     // For the kit.
 
     using Content = decltype(Assignment::value);

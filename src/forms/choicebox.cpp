@@ -41,7 +41,9 @@ DropDownBox::DropDownBox(Form& form, int length)
     showAsTwoColumns(list);
     setMaxVisibleItems(14);
 
-    setLineEdit(new LineEdit(form, length));
+    auto* entry = new LineEdit(form, length);
+    entry->setSelectOnEntry();
+    setLineEdit(entry);
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
     filter_->setCapitals();
@@ -163,6 +165,16 @@ QSize ListBox::sizeHint() const
 QSize ListBox::minimumSizeHint() const
 {
     return sizeHint() / 2;
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        chosenBeforeClick_ = value();
+    const bool handled = QTreeWidget::viewportEvent(event);
+    if (secondClickClears_ && event->type() == QEvent::MouseButtonRelease && value() == chosenBeforeClick_)
+        clearSelection();
+    return handled;
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)

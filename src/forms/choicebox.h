@@ -63,6 +63,9 @@ public:
     // The chosen code stays chosen if it is still listed.
     void setChoices(const Choices& choices);
 
+    // A click on the chosen line then leaves nothing chosen.
+    void setSecondClickClears() { secondClickClears_ = true; }
+
     bool isEmpty() const override { return selectedItems().isEmpty(); }
     Content content() const override { return value(); }
 
@@ -72,12 +75,15 @@ public:
 protected:
     bool canBeFilled() const override { return topLevelItemCount() > 0; }
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void choose(const QString& code);
 
     int lines_;
     bool setting_ = false;
+    bool secondClickClears_ = false;
+    QString chosenBeforeClick_;
 };
 
 } // namespace corvanelle

@@ -62,6 +62,7 @@ std::vector<Row> criteriaScan(App& app, const Scan& scan)
         if (esc.wasPressed())
             break;
     }
+    app.dialogs.notify({}, {});
     return prefix.empty() ? scan.table.sorted(scan.tag, std::move(hits)) : std::move(hits);
 }
 

@@ -76,6 +76,26 @@ int Row::operator[](const IntegerField& field) const
     return cell.size() == 4 ? static_cast<int>(littleEndian(cell.data(), 4)) : 0;
 }
 
+Values Row::values() const
+{
+    Values values;
+    if (!block_)
+        return values;
+    for (const Column& stored : block_->layout->columns()) {
+        const AnyField field{stored.name, stored.type, stored.width};
+        const auto add = [&](const auto& typed) { values.emplace_back(typed, (*this)[typed]); };
+        switch (field.type) {
+        case FieldType::Text:
+        case FieldType::Memo: add(TextField{field}); break;
+        case FieldType::Date: add(DateField{field}); break;
+        case FieldType::Logical: add(LogicalField{field}); break;
+        case FieldType::Picture: add(PictureField{field}); break;
+        case FieldType::Integer: add(IntegerField{field}); break;
+        }
+    }
+    return values;
+}
+
 Row Row::with(const Values& values) const
 {
     const auto block = std::make_shared<RowBlock>();

@@ -41,6 +41,9 @@ public:
     // The field's bytes in the row, for scans that cannot afford a conversion. Valid while this row lives.
     std::string_view bytes(const AnyField& field) const;
 
+    // Every field of the types above, for writing over another row. Valid while this row lives.
+    Values values() const;
+
     // This row as it would be with these values, also in fields that it lacks. Nothing is written, and the number
     // stays: Row().with(values) is a draft that can be read and appended, but is false.
     [[nodiscard]] Row with(const Values& values) const;
