@@ -68,7 +68,7 @@ private:
         }
     }
 
-    WordProcessor::Session wordProcessor_;
+    WordProcessor::Use wordProcessor_;
 };
 
 // Introducing an outgoing file, or registering an incoming one.
