@@ -1,0 +1,69 @@
+#include "platform/files/files.h"
+#include "reference/registerbox.h"
+#include "support/forms/driver.h"
+#include "support/office/tarvolis.h"
+
+namespace corvanelle::test {
+namespace {
+
+using testing::ElementsAre;
+
+class RegisterNumbers : public Office {
+protected:
+    // Returns what the boxes would store.
+    Row fill(NumberEntry entry, const Script& script)
+    {
+        Form form(app, "BOXES", "Boxes");
+        addRegisterBoxes(form, {}, entry);
+        form.addMainButton("Save", [&form] { form.finish(); });
+        drive([&] { form.run(); }, {"BOXES", [&](Driver& driver) {
+                                        script(driver);
+                                        driver.click("Save");
+                                    }});
+        return Row().with(form.values());
+    }
+};
+
+TEST_F(RegisterNumbers, WhatIsTypedDependsOnTheLink)
+{
+    const auto typeIn = [this](NumberEntry entry, bool picks) {
+        return fill(entry, [picks](Driver& form) {
+            EXPECT_EQ(form.isShown("Pick Job"), picks);
+            form.type("Enquiry No.", "e12");
+        })[kalin::ENQNO];
+    };
+    EXPECT_EQ(typeIn(NumberEntry::FollowsLink, false), "E12");
+    EXPECT_EQ(typeIn(NumberEntry::AlwaysAligned, true), "       E12");
+    linkRegister(project());
+    EXPECT_EQ(typeIn(NumberEntry::FollowsLink, true), "        12");
+}
+
+TEST_F(RegisterNumbers, ThePickersReadTablesWithFurtherColumnsOfOtherTypes)
+{
+    linkRegister(project());
+    const std::array<AnyField, 4> further{AnyField{"FEE", FieldType{'N'}, 12}, AnyField{"STAMP", FieldType{'T'}, 8},
+                                          integerField("VISITS"), memoField("NOTES")};
+    for (const QString table : {"KALJOBS", "KALENQ", "KALCLNT"})
+        Table("C:\\Tarvolis\\" + table + ".DBF", Access::Exclusive).ensureColumns(further);
+
+    const auto pickJob = [](Driver& picker) {
+        EXPECT_THAT(picker.grid().column("Client"), ElementsAre("", "Acme Builders"));
+        EXPECT_EQ(picker.grid().current("Site Location"), "Leeds");
+        picker.grid().select("Site Location", "York");
+        picker.click("Select Job");
+    };
+    const Row picked = fill(NumberEntry::FollowsLink, [&](Driver& form) {
+        form.click("Pick Enquiry", {"SELENQ", [](Driver& picker) { picker.grid().doubleClick("Site Location"); }});
+        form.type("Job No.", "1234");
+        form.click("Pick Job", {"SELJOB", pickJob});
+        form.click("Pick Job", {"SELJOB", [](Driver& picker) { picker.press(Qt::Key_Escape); }});
+
+        ASSERT_TRUE(files::erase("C:\\Tarvolis\\KALJOBS.DBF")) << "the picker must have closed the table";
+        form.click("Pick Job");
+    });
+    EXPECT_EQ(picked[kalin::ENQNO], "       567");
+    EXPECT_EQ(picked[kalin::JOBNO], "        77");
+}
+
+} // namespace
+} // namespace corvanelle::test
