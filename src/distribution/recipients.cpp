@@ -50,12 +50,10 @@ void makeDefaultDistribution(App& app, const Document& document)
         markReviewed(project, key);
 }
 
-bool offerDefaultDistribution(App& app, const Document& document)
+void offerDefaultDistribution(App& app, const Document& document)
 {
-    if (!app.dialogs.ask("Do you want to use the 'Default Distribution' as a basis", "No Existing Distribution"))
-        return false;
-    makeDefaultDistribution(app, document);
-    return true;
+    if (app.dialogs.ask("Do you want to use the 'Default Distribution' as a basis", "No Existing Distribution"))
+        makeDefaultDistribution(app, document);
 }
 
 Row addRecipient(App& app, const DocumentKey& document, const QString& user, Reason reason)

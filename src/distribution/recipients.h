@@ -13,8 +13,8 @@ enum class Reason { Action, Info };
 // An incoming document's addressee has reviewed it by doing so.
 void makeDefaultDistribution(App& app, const Document& document);
 
-// Asks whether to make the Default Distribution, and makes it. False when the user declined.
-bool offerDefaultDistribution(App& app, const Document& document);
+// The same, after a question.
+void offerDefaultDistribution(App& app, const Document& document);
 
 // Issued today. Returns the user's row, which stays as it is if there was one already.
 Row addRecipient(App& app, const DocumentKey& document, const QString& user, Reason reason);

@@ -1,0 +1,93 @@
+#include "distribution/listform.h"
+
+#include "attachments/attachmentforms.h"
+#include "library/documentlookups.h"
+
+namespace corvanelle {
+namespace {
+
+void captionWithStar(Button* button, const QString& caption, const Rows& behindIt)
+{
+    if (behindIt.empty())
+        button->setCaption(caption);
+    else
+        button->setCaption('*' + caption, Button::Emphasis::Bold);
+}
+
+} // namespace
+
+ListForm::ListForm(App& app, const QString& name, const QString& caption, WorkList& list)
+    : Form(app, name, caption), list_(list), grid_(addGrid("Documents", 14))
+{
+    grid_->addColumn("Pick", kalin::FLAG).editTick([this](const Row& row, bool picked) { list_.setPicked(row, picked); });
+    grid_->setRows(list.rows());
+    grid_->onCurrentChanged([this] { captionButtons(); });
+    grid_->onActivated([this] { pressView(); });
+    addButtons();
+    fillScreen(0.8, 0.75);
+}
+
+void ListForm::addAttachmentsColumn()
+{
+    grid_->addPictureColumn(
+        "Att", [this](const Row& row) { return isAttByDocNo(project(), list_.keyOf(row)) ? "attachment" : ""; });
+}
+
+void ListForm::addDocumentColumns()
+{
+    grid_->addColumn("Ref. No.", kalin::DOCNO);
+    grid_->addColumn("Company", kalin::COMPREF);
+    grid_->addColumn("Raised By", kalin::MADEBY);
+    grid_->addColumn("Date", traitsOf(list_.direction()).date);
+    grid_->addColumn("Title", kalin::DOCTITLE);
+    grid_->addColumn("Type", kalin::DOCTYPE);
+    grid_->addColumn("Category", kalin::CATEGORY);
+}
+
+void ListForm::onCurrentRow(const std::function<void(const Row&)>& work)
+{
+    if (const Row row = grid_->current())
+        work(row);
+    grid_->refresh();
+    grid_->setFocus();
+}
+
+void ListForm::pressDistribution()
+{
+    onCurrentRow([this](const Row& row) { openDistribution(row); });
+}
+
+void ListForm::addButtons()
+{
+    view_ = addButton("&View Document", [this] { pressView(); })->withIcon("view");
+    attachments_ = addButton("&Attachments...", [this] {
+        onCurrentRow([this](const Row& row) { showAttachments(app(), list_.keyOf(row)); });
+    });
+    attachments_->withIcon("attachment");
+    distribution_ = addButton("&Distribution...", [this] { pressDistribution(); })->withIcon("distribute");
+
+    rightButtons().addPictureButton("first", "Go To First", [this] { goTo(list_.rows().first()); });
+    rightButtons().addPictureButton("last", "Go To Last", [this] { goTo(list_.rows().last()); });
+    addCloseButton();
+}
+
+void ListForm::pressView()
+{
+    onCurrentRow([this](const Row& row) { view(row); });
+}
+
+void ListForm::goTo(const Row& row)
+{
+    grid_->setCurrent(row);
+    grid_->setFocus();
+}
+
+void ListForm::captionButtons()
+{
+    const DocumentKey document = list_.keyOf(grid_->current());
+    view_->setCaption(list_.anyPicked() ? "&View Document(s)" : "&View Document", Button::Emphasis::Marked);
+    captionWithStar(attachments_, "&Attachments...", attachmentsOf(project(), document));
+    captionWithStar(distribution_, "&Distribution...", distributionOf(project(), document));
+}
+
+} // namespace corvanelle
