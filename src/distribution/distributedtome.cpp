@@ -112,14 +112,14 @@ void DistributedToMe::addIssue(Panel& panel)
 
 void DistributedToMe::addNotes(Panel& panel)
 {
-    notes_ = panel.addMemoBelow("Document Comments / Notes :", {});
+    notes_ = panel.addMemoBelow("Document Comments / Notes :");
     notesSpelling_ = notes_->addSpellingButton("Checking Spelling in 'Notes'");
     notes_->onEdited([this] { setNotes(project(), list_.keyOf(grid().current()), notes_->value()); });
 }
 
 void DistributedToMe::addRemarks(Panel& panel)
 {
-    remarks_ = panel.addMemoBelow("My &Comments / Notes", {});
+    remarks_ = panel.addMemoBelow("My &Comments / Notes");
     remarks_->addSpellingButton("Checking Spelling in 'Comments'");
     remarks_->onEdited([this] {
         list_.setRemarks(grid().current(), remarks_->value());

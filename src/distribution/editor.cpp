@@ -85,7 +85,7 @@ void DistributionForm::addReasonColumn(const QString& heading, const LogicalFiel
 
 void DistributionForm::addDetails(Panel& panel)
 {
-    notes_ = panel.addMemoBelow("Document Comments / Notes :", {}, 5);
+    notes_ = panel.addMemoBelow("Document Comments / Notes :", 5);
     notes_->setReadOnly(!rights_.editsNotes);
     notes_->onEdited([this] { setNotes(project(), document_, notes_->value()); });
 
@@ -93,7 +93,7 @@ void DistributionForm::addDetails(Panel& panel)
     dealtWith_->onChanged([this] { changeShown({{kalis::DEALTWITH, dealtWith_->value()}}); });
 
     remarksLabel_ = panel.addLabel("Comments");
-    remarks_ = panel.addMemo({}, {}, 5);
+    remarks_ = panel.addMemo({}, QString(), 5);
     remarks_->setAccessibleName("Comments/Remarks");
     remarks_->onEdited([this] { changeShown({{kalis::COMMENTS, remarks_->value().trimmed()}}); });
 

@@ -143,6 +143,15 @@ MemoBox* Panel::addMemo(const QString& label, const Row& row, const TextField& f
     return form_.bind(addMemo(label, row[field], lines), field);
 }
 
+MemoBox* Panel::addMemoBelow(const QString& label, int lines)
+{
+    QLabel* caption = addLabel(label);
+    MemoBox* box = addMemo({}, QString(), lines);
+    caption->setBuddy(box);
+    box->setAccessibleName(look::plainCaption(label));
+    return box;
+}
+
 TickBox* Panel::addTick(const QString& caption, bool value)
 {
     auto* box = new TickBox(form_, caption);

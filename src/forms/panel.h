@@ -65,6 +65,9 @@ public:
     MemoBox* addMemo(const QString& label, const QString& value, int lines = 4);
     MemoBox* addMemo(const QString& label, const Row& row, const TextField& field, int lines = 4);
 
+    // An empty memo box of the panel's whole width, under its label.
+    MemoBox* addMemoBelow(const QString& label, int lines = 4);
+
     TickBox* addTick(const QString& caption, bool value);
     TickBox* addTick(const QString& caption, const Row& row, const LogicalField& field);
 
