@@ -1,6 +1,6 @@
 #include "distribution/distributionforms.h"
 #include "distribution/editor.h"
-#include "distribution/listform.h"
+#include "distribution/worklistform.h"
 #include "forms/legend.h"
 
 namespace corvanelle {
@@ -17,9 +17,9 @@ void showLegendAwaitingDist(App& app)
          {colour::silver, "DOCUMENTS WHERE NO DISTRIBUTION HAS BEEN DEFINED - AND DISTRIBUTION HAS BEEN REVIEWED."}});
 }
 
-class AwaitingDist : public ListForm {
+class AwaitingDist : public WorkListForm {
 public:
-    AwaitingDist(App& app, AwaitingList& list) : ListForm(app, "AWAITINGDIST", "Incoming Documents", list), list_(list)
+    AwaitingDist(App& app, AwaitingList& list) : WorkListForm(app, "AWAITINGDIST", "Incoming Documents", list), list_(list)
     {
         addAttachmentsColumn();
         addDocumentColumns();

@@ -1,6 +1,6 @@
 #include "distribution/distributionforms.h"
 #include "distribution/editor.h"
-#include "distribution/listform.h"
+#include "distribution/worklistform.h"
 #include "distribution/recipients.h"
 #include "distribution/rights.h"
 #include "forms/legend.h"
@@ -29,7 +29,7 @@ void showLegendIncoming(App& app)
                 {colour::grey, "DOCUMENTS NOT DISTRIBUTED TO ME."}});
 }
 
-class DistributedToMe : public ListForm {
+class DistributedToMe : public WorkListForm {
 public:
     DistributedToMe(App& app, const Variant& variant, DistributedList& list);
 
@@ -56,7 +56,7 @@ private:
 };
 
 DistributedToMe::DistributedToMe(App& app, const Variant& variant, DistributedList& list)
-    : ListForm(app, variant.name, variant.caption, list), list_(list)
+    : WorkListForm(app, variant.name, variant.caption, list), list_(list)
 {
     addColumns();
     grid().setRowColour([&app, rule = variant.rowColour](const Row& row) { return rule(row, app.user.code); });

@@ -1,4 +1,4 @@
-#include "distribution/listform.h"
+#include "distribution/worklistform.h"
 
 #include "attachments/attachmentforms.h"
 #include "library/documentlookups.h"
@@ -16,7 +16,7 @@ void captionWithStar(Button* button, const QString& caption, const Rows& behindI
 
 } // namespace
 
-ListForm::ListForm(App& app, const QString& name, const QString& caption, WorkList& list)
+WorkListForm::WorkListForm(App& app, const QString& name, const QString& caption, WorkList& list)
     : Form(app, name, caption), list_(list), grid_(addGrid("Documents", 14))
 {
     grid_->addColumn("Pick", kalin::FLAG).editTick([this](const Row& row, bool picked) { list_.setPicked(row, picked); });
@@ -27,13 +27,13 @@ ListForm::ListForm(App& app, const QString& name, const QString& caption, WorkLi
     fillScreen(0.8, 0.75);
 }
 
-void ListForm::addAttachmentsColumn()
+void WorkListForm::addAttachmentsColumn()
 {
     grid_->addPictureColumn(
         "Att", [this](const Row& row) { return isAttByDocNo(project(), list_.keyOf(row)) ? "attachment" : ""; });
 }
 
-void ListForm::addDocumentColumns()
+void WorkListForm::addDocumentColumns()
 {
     grid_->addColumn("Ref. No.", kalin::DOCNO);
     grid_->addColumn("Company", kalin::COMPREF);
@@ -44,7 +44,7 @@ void ListForm::addDocumentColumns()
     grid_->addColumn("Category", kalin::CATEGORY);
 }
 
-void ListForm::onCurrentRow(const std::function<void(const Row&)>& work)
+void WorkListForm::onCurrentRow(const std::function<void(const Row&)>& work)
 {
     if (const Row row = grid_->current())
         work(row);
@@ -52,12 +52,12 @@ void ListForm::onCurrentRow(const std::function<void(const Row&)>& work)
     grid_->setFocus();
 }
 
-void ListForm::pressDistribution()
+void WorkListForm::pressDistribution()
 {
     onCurrentRow([this](const Row& row) { openDistribution(row); });
 }
 
-void ListForm::addButtons()
+void WorkListForm::addButtons()
 {
     view_ = addButton("&View Document", [this] { pressView(); })->withIcon("view");
     attachments_ = addButton("&Attachments...", [this] {
@@ -71,18 +71,18 @@ void ListForm::addButtons()
     addCloseButton();
 }
 
-void ListForm::pressView()
+void WorkListForm::pressView()
 {
     onCurrentRow([this](const Row& row) { view(row); });
 }
 
-void ListForm::goTo(const Row& row)
+void WorkListForm::goTo(const Row& row)
 {
     grid_->setCurrent(row);
     grid_->setFocus();
 }
 
-void ListForm::captionButtons()
+void WorkListForm::captionButtons()
 {
     const DocumentKey document = list_.keyOf(grid_->current());
     view_->setCaption(list_.anyPicked() ? "&View Document(s)" : "&View Document", Button::Emphasis::Marked);

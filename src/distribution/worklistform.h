@@ -7,9 +7,9 @@ namespace corvanelle {
 
 // What the user's lists have in common: the grid, its "Pick" column, and the buttons that act on the current row.
 // A subclass adds the other columns and whatever stands below the grid.
-class ListForm : public Form {
+class WorkListForm : public Form {
 protected:
-    ListForm(App& app, const QString& name, const QString& caption, WorkList& list);
+    WorkListForm(App& app, const QString& name, const QString& caption, WorkList& list);
 
     Grid& grid() const { return *grid_; }
 
