@@ -9,7 +9,6 @@ namespace corvanelle::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -155,7 +154,7 @@ TEST_F(WorkLists, ChangesToWhatHasGoneMeanwhileTouchNothingElse)
     EXPECT_THAT(recipientsOf(project(), gone), ElementsAre("ANN info"));
 
     EXPECT_FALSE(awaiting.review(awaiting.rows().first()));
-    EXPECT_THAT(dialogs.last().text.toStdString(), HasSubstr("00000002"));
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("This document is no longer in the register."));
     EXPECT_FALSE(isReviewed(project(), other));
 }
 
