@@ -162,6 +162,12 @@ void File::unlock() const noexcept
     host::setLock(descriptor_, F_UNLCK, host::lockByte);
 }
 
+void File::reconcile() const noexcept
+{
+    host::setLock(descriptor_, F_RDLCK, host::spareByte);
+    host::setLock(descriptor_, F_UNLCK, host::spareByte);
+}
+
 std::optional<File> hold(const QString& path, Sharing sharing)
 {
     try {

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
     void unlock() const noexcept;
 
+    // A network mount sends its writes and renews its cache of a file only when that very file is locked or unlocked.
+    // This does both, for a file that the lock of another one guards. Never waits.
+    void reconcile() const noexcept;
+
 private:
     QString path_;
     int descriptor_ = -1;

@@ -18,6 +18,7 @@ using Path = std::string;
 inline constexpr off_t holdByte = 0xFFFF'FF00;
 inline constexpr off_t turnstileByte = holdByte + 2;
 inline constexpr off_t lockByte = turnstileByte + 1;
+inline constexpr off_t spareByte = lockByte + 2;
 
 inline constexpr std::size_t blockSize = 256 * 1024;
 

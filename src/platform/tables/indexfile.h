@@ -39,7 +39,7 @@ public:
 
     // A file too short for its header counts as marked.
     Stamp readStamp() const;
-    void writeStamp(const Stamp& stamp) { file_->write(Stamp::offset, stamp.encode()); }
+    void writeStamp(const Stamp& stamp);
     void sync(Durability durability) { tables::sync(*file_, durability); }
 
     std::string read(PageOffset offset, int size) const;

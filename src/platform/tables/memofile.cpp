@@ -20,9 +20,9 @@ Memo MemoFile::Reader::read(BlockNumber block)
 {
     if (block == 0)
         return {};
-    const std::int64_t offset = std::int64_t{block} * file_.blockSize_;
+    const std::int64_t offset = std::int64_t{block} * blockSize_;
     if (offset < headerSize)
-        throw damaged(file_.file_.path(), "a memo lies in its header");
+        throw damaged(file_.path(), "a memo lies in its header");
     const char* header = bytesAt(offset, memoHeaderSize).data();
     const auto kind = static_cast<std::uint32_t>(bigEndian(header, 4));
     return {kind, bytesAt(offset + memoHeaderSize, bigEndian(header + 4, 4))};
@@ -30,17 +30,22 @@ Memo MemoFile::Reader::read(BlockNumber block)
 
 std::string_view MemoFile::Reader::bytesAt(std::int64_t offset, std::size_t size)
 {
-    const files::File& file = file_.file_;
-    const std::int64_t end = offset + static_cast<std::int64_t>(size);
-    if (offset < start_ || end > start_ + std::ssize(window_)) {
-        const bool isPossible = size <= readAhead_ || end <= file.size();
-        start_ = offset;
-        window_.resize(isPossible ? std::max(size, readAhead_) : 0);
-        window_.resize(file.read(offset, window_));
-        if (window_.size() < size)
-            throw damaged(file.path(), "a memo lies beyond its end");
+    const bool isInWindow = offset >= start_ && offset - start_ + size <= window_.size();
+    if (!isInWindow && !fill(offset, size)) {
+        file_.reconcile(); // another workstation may only just have added it
+        if (!fill(offset, size))
+            throw damaged(file_.path(), "a memo lies beyond its end");
     }
     return {window_.data() + (offset - start_), size};
+}
+
+bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
+{
+    const bool isPossible = size <= readAhead_ || offset + static_cast<std::int64_t>(size) <= file_.size();
+    start_ = offset;
+    window_.resize(isPossible ? std::max(size, readAhead_) : 0);
+    window_.resize(file_.read(offset, window_));
+    return window_.size() >= size;
 }
 
 MemoFile::MemoFile(files::File file, Durability durability)
@@ -107,6 +112,7 @@ void MemoFile::sync()
 // A crash leaves the header behind the file and a cut leaves it ahead. Either way no block is used twice.
 std::int64_t MemoFile::firstFreeOffset() const
 {
+    file_.reconcile();
     const auto stated = static_cast<std::int64_t>(bigEndian(readWhole(file_, 0, 4).data(), 4));
     return std::max(stated * blockSize_, roundedUp(file_.size()));
 }

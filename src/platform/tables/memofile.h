@@ -20,15 +20,19 @@ public:
     // Reads ahead, for memos that are wanted in the order of their blocks.
     class Reader {
     public:
-        explicit Reader(const MemoFile& file, std::size_t readAhead = 512) : file_(file), readAhead_(readAhead) {}
+        explicit Reader(const MemoFile& memos, std::size_t readAhead = 512)
+            : file_(memos.file_), blockSize_(memos.blockSize_), readAhead_(readAhead)
+        {}
 
         // Its data is valid until the next read.
         Memo read(BlockNumber block);
 
     private:
         std::string_view bytesAt(std::int64_t offset, std::size_t size);
+        bool fill(std::int64_t offset, std::size_t size);
 
-        const MemoFile& file_;
+        const files::File& file_;
+        int blockSize_;
         std::size_t readAhead_;
         std::int64_t start_ = 0;
         std::string window_;
