@@ -4,7 +4,7 @@
 #include "companies/reachboxes.h"
 #include "forms/form.h"
 #include "forms/look.h"
-#include "library/texts.h"
+#include "reference/choices.h"
 
 namespace corvanelle {
 
@@ -81,9 +81,7 @@ public:
         look::setBold(reference_);
         reference_->setEnabled(app.user.superUser);
 
-        Choices contacts;
-        for (const Row& contact : project().kalcont().rows(KALCONT1, storedReference_))
-            contacts.push_back({contact[kalcont::NAMEREF], fullName(contact)});
+        const Choices contacts = contactChoices(project(), storedReference_);
         bind(addDropDown("Main Contact", contacts, company[kalcomp::CONTACT]), kalcomp::CONTACT);
         if (app.user.superUser)
             addTick("Cease Correspondence", company, kalcomp::FLAG);
