@@ -51,6 +51,16 @@ bool Database::has(const TableSpec& spec) const
     return tables_.contains(&spec) || files::exists(dataLocation_ + spec.fileName());
 }
 
+void Database::withMember(const QString& name, const std::function<void(Table&)>& work)
+{
+    if (const auto* known = std::ranges::find(allTables, name, &TableSpec::name); known != allTables.end()) {
+        work(open(**known));
+    } else {
+        Table other(dataLocation_ + files::nameOf(name) + ".DBF", access_);
+        work(other);
+    }
+}
+
 void Database::closeTables()
 {
     tables_.clear();

@@ -83,6 +83,9 @@ public:
     const Table& kalcinte() const { return table(kalcinte::table); }
     const Table& kalinter() const { return table(kalinter::table); }
 
+    // Runs `work` on the member of the container that has this name, be it a table of the schema or any other.
+    void withMember(const QString& name, const std::function<void(Table&)>& work);
+
     // Ends every reference to a table, and every Rows of one.
     void closeTables();
 

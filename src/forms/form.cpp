@@ -154,7 +154,7 @@ Button* Form::addMainButton(const QString& caption, Action action)
     return button;
 }
 
-Button* Form::addCloseButton(const QString& caption, Action action)
+Button* Form::addCancelButton(const QString& caption, Action action)
 {
     closeButton_ = rightButtons_->addButton(caption, [this, action = std::move(action)] {
         commitBox();
@@ -164,6 +164,12 @@ Button* Form::addCloseButton(const QString& caption, Action action)
             cancel();
     });
     closeButton_->setPress(Button::Press::WithinBox);
+    return closeButton_;
+}
+
+Button* Form::addCloseButton(const QString& caption, Action action)
+{
+    addCancelButton(caption, std::move(action));
     closeButton_->setPicture("close", caption.isEmpty() ? "Close" : look::plainCaption(caption));
     closeButton_->setToolTip(closeButton_->toolTip() + " (Esc)");
     return closeButton_;

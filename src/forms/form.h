@@ -41,6 +41,9 @@ public:
     // A form without one ignores Esc, and so does one whose close button is hidden or disabled.
     Button* addCloseButton(const QString& caption = {}, Action action = {});
 
+    // The same with its caption alone, for a form that asks a question.
+    Button* addCancelButton(const QString& caption, Action action = {});
+
     // Makes the form at least this share of the screen's width and height.
     void fillScreen(double width, double height);
 

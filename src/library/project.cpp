@@ -20,4 +20,10 @@ ExclusiveUse::~ExclusiveUse()
         project_.presence_.reset();
 }
 
+bool workAlone(Project& project, const std::function<void()>& work)
+{
+    const ExclusiveUse claim(project);
+    return claim && project.exclusively(work);
+}
+
 } // namespace corvanelle

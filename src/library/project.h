@@ -53,4 +53,8 @@ private:
     bool granted_;
 };
 
+// Runs `work` with the database claimed and every table exclusive; the tables are closed before and after.
+// False, with nothing run, when somebody else is in.
+[[nodiscard]] bool workAlone(Project& project, const std::function<void()>& work);
+
 } // namespace corvanelle

@@ -1,0 +1,214 @@
+#include "database/creation.h"
+#include "library/storedfiles.h"
+#include "maintenance/maintenancelock.h"
+#include "maintenance/structureforms.h"
+#include "maintenance/upgrade.h"
+#include "platform/files/files.h"
+#include "support/faults.h"
+#include "support/forms/driver.h"
+
+namespace corvanelle::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const QString folder = "C:\\Projects\\Old\\";
+const QString longTitle(80, 'T');
+
+// A database as the program of that structure would have left it.
+void makeOldDatabase(Structure structure)
+{
+    createDatabase(folder, {.structure = structure});
+    Project project(folder);
+    const bool aligned = structure >= 103;
+    for (const char* number : {"00000001", "00000002"}) {
+        Values values = {{kalin::DOCNO, number},      {kalin::DOCTITLE, longTitle},
+                         {kalin::COMPREF, "ACME"},    {kalin::CATEGORY, "10"},
+                         {kalin::DOCPUBLIC, true},    {kalin::KEYWORD2, "ROOF"},
+                         {kalin::COMMENTS, "A memo"}, {kalin::ENQNO, aligned ? "        45" : "E45"}};
+        if (structure > firstStructure)
+            values.emplace_back(kalin::ATTEXT, "DOC");
+        const Placement placement = placementOf({Direction::Outgoing, project.kalin().append(values)});
+        const QString place =
+            aligned ? getDocumentLocation(project, placement) : oldGetDocumentLocation(project, placement);
+        makeFile(place + number + ".DOC", number);
+    }
+    project.kalis().append({{kalis::DOCNO, "00000001"}, {kalis::NAMEREF, "ADMIN"}});
+    if (structure > firstStructure)
+        project.kalrecd().append(
+            {{kalrecd::DOCNO, "00000001"}, {kalrecd::KEYWORD1, "DRAIN"}, {kalrecd::KEYWORD4, "ROOF"}});
+}
+
+bool upgrade()
+{
+    Project project(folder);
+    return upgradeStructure(project, [](const QString& /*line*/) {});
+}
+
+void expectCurrentStructure(Project& project)
+{
+    EXPECT_EQ(project.structureVersion(), "1.09");
+    EXPECT_EQ(project.container().tables().size(), 21);
+    for (const TableSpec* spec : allTables) {
+        // Opened without its tags, so that none is built only now.
+        const Table table(folder + spec->fileName(), Access::ReadOnly);
+        for (const AnyField& field : spec->fieldsAt(currentStructure))
+            EXPECT_EQ(table.width(field), field.width) << field.name;
+        for (const Tag& tag : spec->tagsAt(currentStructure))
+            EXPECT_TRUE(table.has(tag)) << tag.name;
+    }
+}
+
+void expectUpgraded()
+{
+    Project project(folder);
+    expectCurrentStructure(project);
+    EXPECT_THAT(column(project.kalin().rows(KALIN5), kalin::DOCNO), ElementsAre("00000002", "00000001"));
+    for (const Row& row : project.kalin().rows()) {
+        EXPECT_THAT((QStringList{row[kalin::DOCTITLE], row[kalin::COMMENTS], row[kalin::ENQNO], row[kalin::ATTEXT]}),
+                    ElementsAre(longTitle, "A memo", "        45", "DOC"));
+        EXPECT_EQ(files::read(documentFile(project, {Direction::Outgoing, row}).path), row[kalin::DOCNO]);
+    }
+    EXPECT_TRUE(project.kalis().find(KALIS3, "", "ADMIN", false));
+}
+
+TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
+{
+    for (Structure structure = firstStructure; structure < currentStructure; ++structure) {
+        SCOPED_TRACE(structure);
+        const Sandbox sandbox;
+        makeOldDatabase(structure);
+        ASSERT_TRUE(upgrade());
+        expectUpgraded();
+        if (structure > firstStructure && structure < kalkeyw::table.since) {
+            EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("DRAIN", "ROOF"));
+        }
+    }
+}
+
+TEST(Upgrade, ResumesAfterDyingAtAnyStep)
+{
+    const auto check = [](bool succeeded) {
+        ASSERT_TRUE(succeeded || upgrade());
+        expectUpgraded();
+        EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("ROOF"));
+    };
+    tryEachStep(Fault::Die, {[] { makeOldDatabase(firstStructure); }, upgrade, check});
+}
+
+class UpgradeForm : public Office {
+protected:
+    void enterOld(Structure structure)
+    {
+        makeOldDatabase(structure);
+        enter(folder);
+    }
+
+    void setVersion(const QString& version)
+    {
+        project().kalpm().update(project().kalpm().find(KALPM, "0", "-1"), {{kalpm::DESCRIP, version}});
+    }
+
+    void visit(const Script& script)
+    {
+        drive([&] { updateStru(app); }, {"STRUCTUR", script});
+    }
+};
+
+TEST_F(UpgradeForm, RunsTheStepsThatAreDue)
+{
+    enterOld(107);
+    makeFile(folder + "KALIN.bak");
+    visit([](Driver& form) {
+        EXPECT_THAT(form.labels(), Contains("System Version: 1.09  Database Version:1.07"));
+        form.press(Qt::Key_Escape);
+        form.click("Update Structure Now");
+        EXPECT_EQ(form.text("Progress"),
+                  "Database Structure Not up-to-date, Update It Now\nUpdating structure to: 1.08\n"
+                  "Updating structure to: 1.09\nUpdate Completed");
+        form.click("Done");
+    });
+    EXPECT_FALSE(app.ending || files::exists(folder + "KALIN.bak") || files::exists(folder + "LOCKED.DCT"));
+    updateStru(app); // has nothing more to show
+}
+
+TEST_F(UpgradeForm, NamesAFileThatItCannotMove)
+{
+    enterOld(102);
+    const Document second = findDocument(project(), {Direction::Outgoing, "00000002"});
+    const QString from = oldGetDocumentLocation(project(), placementOf(second));
+    const QString to = getDocumentLocation(project(), Document{{}, second.row.with({{kalin::ENQNO, "        45"}})});
+    makeFile(to + "00000002.DOC", "a stranger");
+
+    visit([&](Driver& form) {
+        form.click("Update Structure Now");
+        EXPECT_THAT(form.text("Progress").split('\n'),
+                    Contains("Unable to move 00000002.DOC from " + from + " to " + to));
+    });
+    EXPECT_THAT(files::list(from), ElementsAre("00000002.DOC"));
+    EXPECT_EQ(files::read(to + "00000002.DOC"), "a stranger");
+}
+
+TEST_F(UpgradeForm, KeepsTheFilesOfADatabaseThatOnlyLostItsVersion)
+{
+    const Row document = project().kalin().append({{kalin::DOCNO, "00000001"}, {kalin::ATTEXT, ""}});
+    project().kalpm().remove(project().kalpm().find(KALPM, "0", "-1"));
+    visit([](Driver& form) { form.click("Update Structure Now"); });
+    EXPECT_EQ(project().structureVersion(), "1.09");
+    EXPECT_EQ(project().kalin().row(document.number())[kalin::ATTEXT], "");
+}
+
+TEST_F(UpgradeForm, ChangesNothingWhileAnotherUserIsIn)
+{
+    setVersion("1.08");
+    secondDesk().project().closeTables();
+    visit([](Driver& form) { form.click("Update Structure Now"); });
+    EXPECT_THAT(dialogs.takeBoxes(), ElementsAre("Problem: " + projectInUse));
+    EXPECT_TRUE(app.ending);
+    EXPECT_EQ(project().structureVersion(), "1.08");
+}
+
+TEST_F(UpgradeForm, MakesANewerDatabaseViewOnly)
+{
+    setVersion("1.10");
+    visit([](Driver& form) {
+        EXPECT_FALSE(form.isShown("Update Structure Now"));
+        form.click("Done");
+    });
+    EXPECT_TRUE(project().isViewOnly() && !app.ending);
+}
+
+TEST_F(UpgradeForm, OffersOnlyTheExitForAVersionItDoesNotKnow)
+{
+    setVersion("0.95");
+    visit([](Driver& form) {
+        EXPECT_THAT(form.text("Progress").toStdString(), HasSubstr("cannot upgrade a database of version 0.95"));
+        EXPECT_FALSE(form.isShown("Update Structure Now") || form.isShown("Done"));
+        form.click("Exit System");
+    });
+    EXPECT_TRUE(app.ending);
+}
+
+TEST_F(UpgradeForm, WidensNarrowTitlesOnceNobodyElseIsIn)
+{
+    project().closeTables();
+    for (TableSpec spec : {kalusr::table, kalcont::table}) {
+        std::ranges::find(spec.columns, "TITLE", [](const ColumnSpec& column) {
+            return column.field.name;
+        })->field.width = 3;
+        createTable(project(), spec, currentStructure, [](Table& table) { table.append({{kalusr::TITLE, "Mrs"}}); });
+    }
+    Desk& other = secondDesk();
+    widenTitles(project());
+    EXPECT_EQ(project().kalusr().width(kalusr::TITLE), 3);
+
+    other.app.leaveProject();
+    widenTitles(project());
+    EXPECT_EQ(project().kalusr().width(kalusr::TITLE) + project().kalcont().width(kalcont::TITLE), 12);
+    EXPECT_EQ(project().kalcont().row(1)[kalcont::TITLE], "Mrs");
+}
+
+} // namespace
+} // namespace corvanelle::test
