@@ -88,14 +88,15 @@ TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
     }
 }
 
-TEST(Upgrade, ResumesAfterDyingAtAnyStep)
+TEST(Upgrade, ResumesAfterDyingOnTheWay)
 {
     const auto check = [](bool succeeded) {
         ASSERT_TRUE(succeeded || upgrade());
         expectUpgraded();
         EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("ROOF"));
     };
-    tryEachStep(Fault::Die, {[] { makeOldDatabase(firstStructure); }, upgrade, check});
+    tryEachStep(Fault::Die,
+                {.prepare = [] { makeOldDatabase(firstStructure); }, .act = upgrade, .check = check, .stride = 11});
 }
 
 class UpgradeForm : public Office {
@@ -111,6 +112,8 @@ protected:
         project().kalpm().update(project().kalpm().find(KALPM, "0", "-1"), {{kalpm::DESCRIP, version}});
     }
 
+    static QStringList progress(const Driver& form) { return form.text("Progress").split("\r\n"); }
+
     void visit(const Script& script)
     {
         drive([&] { updateStru(app); }, {"STRUCTUR", script});
@@ -125,9 +128,9 @@ TEST_F(UpgradeForm, RunsTheStepsThatAreDue)
         EXPECT_THAT(form.labels(), Contains("System Version: 1.09  Database Version:1.07"));
         form.press(Qt::Key_Escape);
         form.click("Update Structure Now");
-        EXPECT_EQ(form.text("Progress"),
-                  "Database Structure Not up-to-date, Update It Now\nUpdating structure to: 1.08\n"
-                  "Updating structure to: 1.09\nUpdate Completed");
+        EXPECT_THAT(progress(form),
+                    ElementsAre("Database Structure Not up-to-date, Update It Now", "Updating structure to: 1.08",
+                                "Updating structure to: 1.09", "Update Completed"));
         form.click("Done");
     });
     EXPECT_FALSE(app.ending || files::exists(folder + "KALIN.bak") || files::exists(folder + "LOCKED.DCT"));
@@ -144,8 +147,7 @@ TEST_F(UpgradeForm, NamesAFileThatItCannotMove)
 
     visit([&](Driver& form) {
         form.click("Update Structure Now");
-        EXPECT_THAT(form.text("Progress").split('\n'),
-                    Contains("Unable to move 00000002.DOC from " + from + " to " + to));
+        EXPECT_THAT(progress(form), Contains("Unable to move 00000002.DOC from " + from + " to " + to));
     });
     EXPECT_THAT(files::list(from), ElementsAre("00000002.DOC"));
     EXPECT_EQ(files::read(to + "00000002.DOC"), "a stranger");

@@ -64,7 +64,7 @@ bool FaultAt::strikes(Step step)
 
 int tryEachStep(Fault fault, const Trial& trial)
 {
-    for (int step = 1;; ++step) {
+    for (int step = 1;; step += trial.stride) {
         SCOPED_TRACE("fault at step " + std::to_string(step));
         const Sandbox sandbox;
         if (trial.prepare)

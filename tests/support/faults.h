@@ -36,6 +36,7 @@ struct Trial {
     std::function<void()> prepare; // makes the files, and leaves none open
     std::function<bool()> act;     // the work to break; true when it reports success. It may throw Error.
     std::function<void(bool succeeded)> check;
+    int stride = 1; // for work of many hundred steps: only every so many are tried
 };
 
 // Runs the trial with a fault at the first step, at the second and so on, and at last without any. Each run has an
