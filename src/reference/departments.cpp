@@ -74,6 +74,7 @@ std::optional<QString> selDepartment(App& app, const QString& code)
 TextBox* addDepartmentBox(Panel& panel, const QString& code)
 {
     TextBox* box = panel.addCode("Department", code, typedCodeLength);
+    box->setMinimumWidth(TextBox(panel.form(), kaldept::DEPTCODE.width).sizeHint().width()); // for a picked code
     box->addPicker("search", "Pick Department", [box, &app = panel.form().app()] {
         if (const auto picked = selDepartment(app, box->value()))
             box->setValue(*picked);

@@ -33,6 +33,7 @@ public:
         addButton("&Reset Password", [this] { reset(); })->withIcon("key");
         addButton("&Copy User as Contact...", [this] { copy(); })->withIcon("contact");
         addCloseButton();
+        fillScreen(0.65, 0);
     }
 
 private:
