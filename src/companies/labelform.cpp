@@ -26,8 +26,8 @@ LabelForm::LabelForm(App& app, const LabelPaper& paper, Row contact)
     addNote(QString("(A4 sheets, %1 labels per sheet, each %2)").arg(paper.labels).arg(paper.size));
 
     Panel& halves = addRow();
-    Panel& choices = halves.addColumn();
-    logo_ = choices.addTick("Include Logo on Labels", true);
+    Panel& choices = halves.addGroup("Options");
+    logo_ = choices.addRow().addTick("Include Logo on Labels", true);
     extent_ = choices.addOptions({}, {"Whole Sheet", "Selected Labels"}, SelectedLabels, Flow::Down);
     extent_->setAccessibleName("Labels to print");
     extent_->onChanged([this] { applyExtent(); });
@@ -55,7 +55,8 @@ QWidget* LabelForm::makeSheet()
 
         auto* inside = new QGridLayout(label);
         inside->setContentsMargins(look::spacing, 0, look::spacing, 0);
-        inside->addWidget(positions_.emplace_back(new TickBox(*this, QString("Label %1").arg(position + 1))));
+        inside->addWidget(positions_.emplace_back(new TickBox(*this, QString("Label %1").arg(position + 1))), 0, 0,
+                          Qt::AlignLeft);
     }
     return sheet;
 }
