@@ -2,7 +2,9 @@
 #include "distribution/extraction.h"
 #include "forms/form.h"
 #include "forms/reporting.h"
+#include "forms/seldates.h"
 #include "reference/choices.h"
+#include "reference/companyboxes.h"
 
 #include <QScopeGuard>
 
@@ -13,18 +15,13 @@ struct Variant {
     Direction direction;
     const char* name; // of the form and of its layout
     const char* caption;
-    const char* company;
-    const char* contact;
+    const char* party; // goes before "Company" and "Contact"
     const char* from;
     const char* to;
 };
 
-constexpr Variant incoming{Direction::Incoming, "PRNINCOMINGDIST", "Incoming Correspondence Distribution",
-                           "From Company",      "From Contact",    "Date Issued - From:",
-                           "Date Issued - To"};
-constexpr Variant outgoing{Direction::Outgoing, "PRNOUTGOINGDIST", "Outgoing Correspondence Distribution",
-                           "To Company",        "To Contact",      "Date Raised - From:",
-                           "Date Raised - To"};
+constexpr Variant incoming{Direction::Incoming, "PRNINCOMINGDIST", "Incoming Correspondence Distribution", "From ", "Date Issued - From:", "Date Issued - To"};
+constexpr Variant outgoing{Direction::Outgoing, "PRNOUTGOINGDIST", "Outgoing Correspondence Distribution", "To ", "Date Raised - From:", "Date Raised - To"};
 
 constexpr int either = 2;
 
@@ -47,75 +44,29 @@ public:
 private:
     using Output = void (*)(App&, const QString&, ReportContent);
 
-    void addCriteria(Panel& panel);
-    void addContactList(Panel& panel);
-    void anyContact();
     DistributionSelection selection() const;
     void sayExtracted(std::size_t count);
     void report(Output output);
 
     Variant variant_;
-    QString lastClicked_;
-    DropDownBox* recipient_ = nullptr;
-    DropDownBox* company_ = nullptr;
-    ListBox* contact_ = nullptr;
-    DateBox* from_ = nullptr;
-    DateBox* to_ = nullptr;
-    OptionBox* read_ = nullptr;
-    OptionBox* reason_ = nullptr;
-    OptionBox* dealtWith_ = nullptr;
-    StatusLine* status_ = nullptr;
+    Panel& sides_ = addRow();
+    Panel& criteria_ = sides_.addColumn();
+    Panel& states_ = sides_.addColumn(0);
+    DropDownBox* recipient_ = criteria_.addDropDown("Documents Distributed to:", userChoices(project()), {});
+    CompanyBoxes party_{criteria_, Choosing::Revocable, variant_.party};
+    DateRangeBoxes issued_{criteria_, variant_.from, variant_.to, {}, Holidays::Honoured};
+    OptionBox* read_ = addEitherOr(states_, "Read", "Read Only", "Unread Only");
+    OptionBox* reason_ = addEitherOr(states_, "Reason", "Action Only", "Info Only");
+    OptionBox* dealtWith_ = addEitherOr(states_, "Dealt With", "Dealt With Only", "Not Dealt With Only");
+    StatusLine* status_ = addStatusLine();
 };
 
 DistributionReport::DistributionReport(App& app, const Variant& variant)
     : Form(app, variant.name, variant.caption), variant_(variant)
 {
-    Panel& sides = addRow();
-    addCriteria(sides.addColumn());
-    Panel& states = sides.addColumn(0);
-    read_ = addEitherOr(states, "Read", "Read Only", "Unread Only");
-    reason_ = addEitherOr(states, "Reason", "Action Only", "Info Only");
-    dealtWith_ = addEitherOr(states, "Dealt With", "Dealt With Only", "Not Dealt With Only");
-
-    status_ = addStatusLine();
     rightButtons().addPictureButton("report", "Preview", [this] { report(previewReport); });
     rightButtons().addPictureButton("print", "Print", [this] { report(printReport); });
     addCloseButton();
-}
-
-void DistributionReport::addCriteria(Panel& panel)
-{
-    recipient_ = panel.addDropDown("Documents Distributed to:", userChoices(project()), {});
-    company_ = panel.addDropDown(variant_.company, companyChoices(project()), {});
-    company_->onChanged([this] {
-        contact_->setChoices(contactChoices(project(), company_->value()));
-        contact_->setValue({});
-        lastClicked_.clear();
-    });
-    addContactList(panel);
-    from_ = panel.addDate(variant_.from, {});
-    from_->addCalendar();
-    to_ = panel.addDate(variant_.to, {});
-    to_->addCalendar();
-}
-
-void DistributionReport::addContactList(Panel& panel)
-{
-    contact_ = panel.addList(variant_.contact, {}, {});
-    contact_->setRequired();
-    connect(contact_, &QTreeWidget::itemClicked, this, [this] {
-        if (std::exchange(lastClicked_, contact_->value()) == contact_->value())
-            anyContact();
-    });
-    panel.addRow(" ").addButton("&Any Contact", [this] { anyContact(); });
-}
-
-// The focus moves on, since the list would keep it while nothing is chosen.
-void DistributionReport::anyContact()
-{
-    contact_->setValue({});
-    lastClicked_.clear();
-    from_->setFocus();
 }
 
 DistributionSelection DistributionReport::selection() const
@@ -123,10 +74,10 @@ DistributionSelection DistributionReport::selection() const
     return {
         .direction = variant_.direction,
         .recipient = recipient_->value(),
-        .company = company_->value(),
-        .contact = contact_->value(),
-        .issuedFrom = from_->value(),
-        .issuedTo = to_->value(),
+        .company = party_.company->value(),
+        .contact = party_.contact->value(),
+        .issuedFrom = issued_.value().from,
+        .issuedTo = issued_.value().to,
         .read = wanted(read_),
         .forAction = wanted(reason_),
         .dealtWith = wanted(dealtWith_),

@@ -69,6 +69,7 @@ DistributedToMe::DistributedToMe(App& app, const Variant& variant, DistributedLi
     addRemarks(details.addColumn());
 
     remarksPicture_ = addPictureButton("remarks", "Recipients have made remarks", [this] { pressDistribution(); });
+    remarksPicture_->keepRoomWhenHidden();
     addButton("&Legend...", [&app] { showLegendIncoming(app); })->withIcon("legend");
 }
 

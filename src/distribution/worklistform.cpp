@@ -66,8 +66,12 @@ void WorkListForm::addButtons()
     attachments_->withIcon("attachment");
     distribution_ = addButton("&Distribution...", [this] { pressDistribution(); })->withIcon("distribute");
 
-    rightButtons().addPictureButton("first", "Go To First", [this] { goTo(list_.rows().first()); });
-    rightButtons().addPictureButton("last", "Go To Last", [this] { goTo(list_.rows().last()); });
+    view_->reserveRoomFor("View Document(s)");
+    attachments_->reserveRoomFor("*Attachments...");
+    distribution_->reserveRoomFor("*Distribution...");
+
+    rightButtons().addButton("Go To &First", [this] { goTo(list_.rows().first()); })->withIcon("first");
+    rightButtons().addButton("Go To Las&t", [this] { goTo(list_.rows().last()); })->withIcon("last");
     addCloseButton();
 }
 

@@ -57,6 +57,13 @@ void Button::setPicture(const QString& icon, const QString& tooltip)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void Button::keepRoomWhenHidden()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
 void Button::fitBeside(const QWidget* box)
 {
     const bool oneLine = box->sizePolicy().verticalPolicy() == QSizePolicy::Fixed;

@@ -25,6 +25,9 @@ public:
     // Makes it wide enough for this caption in bold, so that a row of buttons stays still when the caption changes.
     void reserveRoomFor(const QString& caption);
 
+    // For one that comes and goes with the current row.
+    void keepRoomWhenHidden();
+
     // A picture before the caption; returns the button.
     Button* withIcon(const QString& icon);
 

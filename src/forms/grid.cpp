@@ -149,7 +149,7 @@ void Grid::readLines()
 Colour Grid::colourAt(int line, int column) const
 {
     const Column& of = columns_[column];
-    if (of.showsState_)
+    if (of.showsState_ && rowColour_)
         return lines_[line].colour;
     if (of.isEditable())
         return colour::cyan;
