@@ -5,6 +5,8 @@
 #include "library/documentlookups.h"
 #include "library/viewing.h"
 
+#include <QShortcut>
+
 namespace corvanelle {
 namespace {
 
@@ -74,6 +76,7 @@ public:
                                 [this](const Row& row) { return attThere(project(), row) ? "present" : "missing"; });
         list_->setRows(attachmentsOf(project(), document_));
         list_->onCurrentChanged([this] { showCurrent(); });
+        new QShortcut(Qt::ALT | Qt::Key_G, list_, [this] { list_->setFocus(); });
         comments_->onEdited([this] { saveComments(); });
 
         view_ = addButton("&View Attachment", [this] { viewAttachment(this->app(), shown_); })->withIcon("view");

@@ -6,16 +6,24 @@ namespace {
 constexpr int folderLength = 200;
 constexpr int nameLength = 50;
 
+// A deep folder's button would otherwise crowd out the box beside it.
+QString shortened(const QString& folder)
+{
+    constexpr int mostShown = 40;
+    return folder.size() <= mostShown ? folder : "..." + folder.right(mostShown);
+}
+
 } // namespace
 
 FileBoxes::FileBoxes(Panel& panel, const QString& folderLabel, const QString& type)
     : app_(panel.form().app()), folder_(panel.addPath(folderLabel, app_.workstation.ini.incoming, folderLength))
 {
-    const QString lastFolder = app_.remembered.lastIncoming;
-    lookIn_ = folder_->addButton("Look in:" + QString(lastFolder).replace("&", "&&"), [this] {
+    const QString& lastFolder = app_.remembered.lastIncoming;
+    lookIn_ = folder_->addButton("Look in:" + shortened(lastFolder).replace("&", "&&"), [this] {
         folder_->setValue(app_.remembered.lastIncoming);
         pick();
     });
+    lookIn_->setToolTip(lastFolder.toHtmlEscaped());
     folder_->onChanged([this] { offerLastFolder(); });
     offerLastFolder();
 

@@ -45,7 +45,8 @@ QString withoutTrailingBlanks(QString text)
 int val(const QString& text)
 {
     static const QRegularExpression number(R"(^\s*([-+]?\d+))");
-    return number.match(text).capturedView(1).toInt();
+    constexpr double most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(number.match(text).capturedView(1).toDouble(), -most, most));
 }
 
 QString dosFile(const QString& text, QChar replacement)

@@ -97,8 +97,9 @@ private:
 
 QString editFormName(Direction direction, Purpose purpose)
 {
-    return QString(purpose == Purpose::Edit ? "EDIT" : "RESU") +
-           (direction == Direction::Outgoing ? "DOCUMENT" : "INCOMING");
+    if (purpose == Purpose::Edit)
+        return direction == Direction::Outgoing ? "EDITDOCUMENT" : "EDITINCOMING";
+    return direction == Direction::Outgoing ? "RESUDOCUMENT" : "RESUINCOMING";
 }
 
 class EditDocument : public SavingForm {
