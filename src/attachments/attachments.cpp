@@ -86,7 +86,7 @@ void deleteAttachment(App& app, const Row& attachment, const Progress& progress)
         progress("Moving File...");
         toMove << fileOf(project, attachment).path;
     }
-    const auto removeRow = [&] { project.kalatt().remove(attachment); };
+    const auto removeRow = [&] { return project.kalatt().remove(attachment); };
     for (const HandBack& result : handBack(project, documentOf(attachment).direction, toMove, incoming, removeRow))
         report(app, result);
 }

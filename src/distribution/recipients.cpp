@@ -31,6 +31,16 @@ bool saysNothing(const Row& row)
            !row[kalis::DEALTWITH] && row[kalis::COMMENTS].trimmed().isEmpty();
 }
 
+// The lock of the document's table keeps it from being removed meanwhile. Rows that outlived it would distribute the
+// next document of its number.
+void whileRegistered(Project& project, const DocumentKey& document, const std::function<void()>& addRows)
+{
+    documentTable(project, document.direction).locked([&] {
+        if (findDocument(project, document))
+            project.kalis().locked(addRows);
+    });
+}
+
 } // namespace
 
 void makeDefaultDistribution(App& app, const Document& document)
@@ -38,7 +48,7 @@ void makeDefaultDistribution(App& app, const Document& document)
     Project& project = app.project();
     const DocumentKey key = document.key();
     const std::vector<Row> users = project.kalusr().rows().toVector();
-    project.kalis().locked([&] {
+    whileRegistered(project, key, [&] {
         if (!distributionOf(project, key).empty())
             return;
         for (const Row& user : users) {
@@ -58,11 +68,13 @@ void offerDefaultDistribution(App& app, const Document& document)
 
 Row addRecipient(App& app, const DocumentKey& document, const QString& user, Reason reason)
 {
-    Table& rows = app.project().kalis();
-    return rows.locked([&] {
-        const Row present = recipientRow(app.project(), document, user);
-        return present ? present : rows.append(issuedToday(app, document, user, reasonTicked(reason, true)));
+    Row row;
+    whileRegistered(app.project(), document, [&] {
+        row = recipientRow(app.project(), document, user);
+        if (!row)
+            row = app.project().kalis().append(issuedToday(app, document, user, reasonTicked(reason, true)));
     });
+    return row;
 }
 
 void changeRecipient(Project& project, const DocumentKey& document, const QString& user, const Values& values)

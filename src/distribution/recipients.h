@@ -16,7 +16,8 @@ void makeDefaultDistribution(App& app, const Document& document);
 // The same, after a question.
 void offerDefaultDistribution(App& app, const Document& document);
 
-// Issued today. Returns the user's row, which stays as it is if there was one already.
+// Issued today. Returns the user's row, which stays as it is if there was one already; an empty one when the
+// document has gone.
 Row addRecipient(App& app, const DocumentKey& document, const QString& user, Reason reason);
 
 void changeRecipient(Project& project, const DocumentKey& document, const QString& user, const Values& values);

@@ -142,7 +142,7 @@ void report(App& app, const Filing& filing, const Intake& intake)
 }
 
 std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& stored, const QString& folder,
-                               const std::function<void()>& removeRows)
+                               const std::function<bool()>& removeRows)
 {
     Table& table = documentTable(project, direction);
     table.locked([] {}); // a view-only database refuses here, before any file is touched
@@ -157,7 +157,13 @@ std::vector<HandBack> handBack(Project& project, Direction direction, const QStr
         results.push_back({placed ? HandBack::Outcome::Moved : HandBack::Outcome::CopyFailed, file, target});
     }
 
-    table.locked(removeRows);
+    if (!table.locked(removeRows)) {
+        for (const HandBack& result : results) {
+            if (result.outcome == HandBack::Outcome::Moved)
+                files::erase(result.to);
+        }
+        return {};
+    }
 
     // From here on the numbers may be issued again, and an old name be a new row's.
     table.locked([&] {

@@ -38,11 +38,14 @@ void removeAll(Table& table, const Rows& rows)
 }
 
 // The document's row goes last, or the next document of its number might inherit the others.
-void removeRows(Project& project, const Document& document)
+// False when it has gone already, so that the rows of its number are another's.
+bool removeRows(Project& project, const Document& document)
 {
+    if (!reread(project, document))
+        return false;
     removeAll(project.kalatt(), attachmentsOf(project, document.key()));
     removeAll(project.kalis(), distributionOf(project, document.key()));
-    documentTable(project, document.direction).remove(document.row);
+    return documentTable(project, document.direction).remove(document.row);
 }
 
 void reportDocumentFile(App& app, const HandBack& result)
@@ -69,7 +72,7 @@ void remove(App& app, const Document& document)
     }
 
     const std::vector<HandBack> results = handBack(project, document.direction, stored, app.workstation.ini.incoming,
-                                                   [&] { removeRows(project, document); });
+                                                   [&] { return removeRows(project, document); });
     for (const HandBack& result : results) {
         if (result.from == own.path)
             reportDocumentFile(app, result);

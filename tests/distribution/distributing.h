@@ -6,10 +6,15 @@
 
 namespace corvanelle::test {
 
-// Puts the user on the document's distribution for information, with `values` over that.
+// Puts the user on the document's distribution for information, with `values` over that. The document need not exist.
 inline void distribute(App& app, const DocumentKey& document, const QString& user, const Values& values = {})
 {
-    app.project().kalis().update(addRecipient(app, document, user, Reason::Info), values);
+    const Row row = Row().with({{kalis::DOCNO, document.number},
+                                {kalis::COMPREF, document.marker()},
+                                {kalis::NAMEREF, user},
+                                {kalis::ISSUDATE, app.clock.today()},
+                                {kalis::STD_COPY, true}});
+    app.project().kalis().append(row, values);
 }
 
 // The stored rows of a document, each as its recipient and its marks: "ANN action read done".

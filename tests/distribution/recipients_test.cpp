@@ -47,6 +47,18 @@ TEST_F(Recipients, AUserIsAddedOnceEvenWhenAnotherCodeBeginsWithHis)
     EXPECT_THAT(recipientsOf(project(), document), ElementsAre("ANN action", "ANNE info"));
 }
 
+TEST_F(Recipients, ARemovedDocumentLeavesNoneToTheNextOfItsNumber)
+{
+    addUser("A", {{kalusr::STD_DIST, true}});
+    const Document removed = addOutgoing();
+    project().kalin().remove(removed.row);
+
+    makeDefaultDistribution(app, removed);
+    EXPECT_FALSE(addRecipient(app, removed.key(), "ANN", Reason::Info));
+
+    EXPECT_TRUE(project().kalis().rows().empty());
+}
+
 TEST_F(Recipients, ThePurgeKeepsEveryRowThatSaysSomething)
 {
     const Document document = addOutgoing();

@@ -135,6 +135,16 @@ TEST_F(Store, ARemovedDocumentIsNotConfusedWithTheNextOfItsNumber)
     EXPECT_EQ(relocate(project(), removed, toNewFolder).outcome, MoveResult::Outcome::DocumentGone);
 }
 
+TEST_F(Store, AHandBackThatComesTooLateLeavesTheFileToItsNewRow)
+{
+    const QString stored = documentFile(project(), addOutgoing()).path;
+
+    EXPECT_TRUE(handBack(project(), Direction::Outgoing, {stored}, "C:\\In\\", [] { return false; }).empty());
+
+    EXPECT_TRUE(files::exists(stored));
+    EXPECT_TRUE(files::list("C:\\In\\").isEmpty());
+}
+
 TEST_F(Store, ARunOfMovesIsMadeWholeOrNotAtAll)
 {
     const std::vector<FileMove> moves{{makeFile("C:\\A\\1", "1"), "C:\\B\\1"}, {makeFile("C:\\A\\2", "2"), "C:\\B\\2"}};

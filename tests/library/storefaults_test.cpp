@@ -128,7 +128,7 @@ TEST_P(StoreFaults, HandingBack)
             stored = documentFile(project(), addOutgoing({{kalin::DOCPUBLIC, false}})).path;
         },
         [&](Project& project) {
-            const auto removeRow = [&] { project.kalin().remove(first(project).row); };
+            const auto removeRow = [&] { return project.kalin().remove(first(project).row); };
             return handBack(project, Direction::Outgoing, {stored}, "C:\\In\\", removeRow).at(0).outcome ==
                    HandBack::Outcome::Moved;
         },

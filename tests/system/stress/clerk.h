@@ -1,0 +1,50 @@
+#pragma once
+
+#include "library/document.h"
+#include "support/office/office.h"
+
+#include <QRandomGenerator>
+
+namespace corvanelle::test {
+
+// A superuser who works without rest at a desk of his own, mostly on the documents that the others are working on.
+//
+// Every file that he brings has a name that no other has, and holds that name. A document's title is the name of its
+// file. He notes these events in the journal:
+//
+//     filed <name>                      a document was recorded
+//     attached <document> <name>
+//     distributed <document> <user>
+//     moved <document>
+//     removing <document>, removed <document>
+//     told <text>, error <text>         a box that was no question; an exception
+class Clerk {
+public:
+    static inline const QStringList companies{"ACME", "BOLT", "CRANE"};
+    static inline const QStringList users{"ANN", "BOB", "CAROL", "DAVE"};
+
+    explicit Clerk(int number);
+
+    [[noreturn]] void work();
+
+private:
+    void file();
+    void move();
+    void attach();
+    void distribute();
+    void remove();
+
+    Direction anyDirection();
+    QString anyOf(const QStringList& choices);
+    Document anyRecentDocument();
+    QString receiveFile();
+    bool isStillThere(const Document& document);
+    void listen(const Message& message);
+
+    int number_;
+    int filesReceived_ = 0;
+    Desk desk_;
+    QRandomGenerator random_;
+};
+
+} // namespace corvanelle::test

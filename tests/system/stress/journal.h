@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// What the workstations were told, kept outside the database. A line is written whole or not at all.
+namespace corvanelle::test::journal {
+
+void note(const QString& event, const QString& subject);
+
+// The subjects of all lines of this event.
+QStringList read(const QString& event);
+
+} // namespace corvanelle::test::journal
