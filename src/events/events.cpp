@@ -66,7 +66,7 @@ Row addEvent(App& app, const QString& description, Values details)
     return added ? added : refuse(app, alreadyExists);
 }
 
-Row changeEvent(App& app, const Row& event, const QString& description, Values details)
+Row editEvent(App& app, const Row& event, const QString& description, Values details)
 {
     if (!isComplete(app, description))
         return {};

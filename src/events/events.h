@@ -14,7 +14,7 @@ QString eventTitle(const Project& project, const Row& event);
 // Both return the saved row, or an empty one after a box that says why not. `details` are the other columns.
 // A new description may not begin an existing one; a changed one may only not equal another.
 Row addEvent(App& app, const QString& description, Values details);
-Row changeEvent(App& app, const Row& event, const QString& description, Values details);
+Row editEvent(App& app, const Row& event, const QString& description, Values details);
 
 // Refuses an event that has delegates or co-organisers, and asks about any other. True when it is gone.
 bool deleteEvent(App& app, const Row& event);
