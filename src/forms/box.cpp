@@ -56,6 +56,9 @@ Button* EntryBox::addPictureButton(const QString& icon, const QString& tooltip, 
 Button* EntryBox::addPicker(const QString& icon, const QString& tooltip, Action pick)
 {
     picker_ = addPictureButton(icon, tooltip, [this, pick = std::move(pick)] {
+        // The box that the user was in is left first, while the form is still active.
+        widget_->setFocus();
+
         const Content before = content();
         const Content settled = settled_;
         pick();

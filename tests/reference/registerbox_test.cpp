@@ -53,8 +53,9 @@ TEST_F(RegisterNumbers, ThePickersReadTablesWithFurtherColumnsOfOtherTypes)
         picker.click("Select Job");
     };
     const Row picked = fill(NumberEntry::FollowsLink, [&](Driver& form) {
-        form.click("Pick Enquiry", {"SELENQ", [](Driver& picker) { picker.grid().doubleClick("Site Location"); }});
         form.type("Job No.", "1234");
+        form.click("Pick Enquiry", {"SELENQ", [](Driver& picker) { picker.grid().doubleClick("Site Location"); }});
+        EXPECT_EQ(form.text("Job No."), "      1234") << "another box's picker leaves this box";
         form.click("Pick Job", {"SELJOB", pickJob});
         form.click("Pick Job", {"SELJOB", [](Driver& picker) { picker.press(Qt::Key_Escape); }});
 

@@ -65,12 +65,12 @@ TEST_F(OtherUtilities, EachClassOfUserHasItsOwnButtons)
                 makeFile(marker);
             inHub([&](Driver& hub) {
                 QStringList enabled = gated;
-                enabled.removeIf([&](const QString& caption) { return !hub.isEnabled(caption); });
+                enabled.removeIf([&](const QString& caption) { return !hub.control(caption).isEnabled(); });
                 EXPECT_THAT(enabled, UnorderedElementsAreArray(entry.enabled));
                 EXPECT_EQ(hub.isShown("Interests"), entry.enabled.contains("Interests"));
                 EXPECT_EQ(hub.isShown(incoming), recvMail);
                 EXPECT_EQ(hub.isShown("Turn Notification Sound OFF"), recvMail);
-                EXPECT_TRUE(hub.isEnabled("Pack and Reindex") && hub.isEnabled("Restore Data"));
+                EXPECT_TRUE(hub.isEnabled("Pack and Reindex") && hub.control("Restore Data").isEnabled());
             });
         }
     }
