@@ -64,7 +64,7 @@ TEST_F(Candidates, RowTest)
 TEST_F(Candidates, AnEventWithoutDelegatesLeadsThroughTheWizard)
 {
     const Script pickAndAdd = [&](Driver& candidates) {
-        EXPECT_EQ(candidates.text("Contact"), "Name: Ann Contact\nOf: ACME Ltd");
+        EXPECT_EQ(candidates.text("Contact"), "Name: Ann Contact\r\nOf: ACME Ltd");
         EXPECT_EQ(candidates.text("Comments"), "Roofing contractor");
         candidates.grid().click("Pick");
         invite("BOLT", "CY", {{kaldeleg::FLAG, false}});
@@ -99,7 +99,7 @@ TEST_F(Candidates, DelegateDetailsChangesNeitherTheCeasedFlagNorThePick)
         wizard.click("Search Contacts for Delegates",
                      {"CANDIDATES", [&](Driver& list) {
                           list.click("Delegate Details", rename);
-                          EXPECT_EQ(list.text("Contact"), "Name: Ann Wed\nOf: ACME Ltd");
+                          EXPECT_EQ(list.text("Contact"), "Name: Ann Wed\r\nOf: ACME Ltd");
                           list.grid().select("Delegate", "BOB");
                           list.grid().click("Pick");
                           list.click("Delegate Details", rename);
