@@ -35,6 +35,7 @@ void showOrganisers(App& app, const Row& event)
                    })
         ->withIcon("delete");
     form.addCloseButton();
+    form.fillScreen(0.45, 0.35); // room for the caption
     form.run();
 }
 

@@ -19,6 +19,7 @@ void showReportOptions(App& app, const ReportFamily& family, const Rows& delegat
         });
     }
     form.addCloseButton();
+    form.fillScreen(0.22, 0); // room for the caption
     form.run();
 }
 

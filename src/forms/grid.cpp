@@ -169,9 +169,15 @@ void Grid::fitColumns()
         spare -= column.width_;
     }
 
-    // The widest column takes the slack; when room is short, the widest give way evenly.
+    // The widest column takes the slack, unless it is of dates or ticks, which have no use for it: then all share it.
+    // When room is short, the widest give way evenly.
     const auto widest = [this]() -> Column& { return *std::ranges::max_element(columns_, {}, &Column::width_); };
-    widest().width_ += std::max(spare, 0);
+    if (widest().is(FieldType::Date) || widest().is(FieldType::Logical)) {
+        for (int pixel = 0; pixel < spare; ++pixel)
+            ++columns_[pixel % columns_.size()].width_;
+    } else {
+        widest().width_ += std::max(spare, 0);
+    }
     for (const int least = look::widthOf(this, leastCharacters); spare < 0 && widest().width_ > least; ++spare)
         --widest().width_;
 

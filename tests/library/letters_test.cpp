@@ -188,6 +188,9 @@ TEST_F(Letters, WriterBuildsTheTemplateWithTheLogoAndPrintsALetterFromIt)
                 testing::AllOf(HasSubstr("Dear Ms Ann Contact Subject: Roof at £5"), HasSubstr("Page :1 of 1"),
                                Not(HasSubstr("[")), Not(HasSubstr("Quenvale"))));
     EXPECT_THAT(files::list(files::folderOf(letter)), ElementsAre("00000042.DOC"));
+
+    const test::FakeProgram noPrinter("lp", "exit 1");
+    EXPECT_EQ(updateDocument(real.app, number, letter, AfterMerging::Print), MergeResult::Failed);
 }
 
 TEST(Logo, IsFoundInAnyWrapperButNeverInPart)
