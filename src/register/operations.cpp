@@ -86,7 +86,7 @@ Document editDocument(App& app, const DocumentKey& document, Caller caller)
 {
     const Document stored = permitted(app, document, [&](const Document& row) { return mayEdit(app.user, row); });
     if (!stored)
-        return stored;
+        return {};
     return showEditDetails(app, stored, caller == Caller::Hub ? Purpose::Edit : Purpose::EditFromList);
 }
 
