@@ -1,10 +1,16 @@
 #include "library/project.h"
 
+#include "platform/files/files.h"
+
 namespace corvanelle {
 
 bool Project::enter()
 {
-    presence_ = files::hold(dataLocation() + presenceFileName, files::Sharing::Shared);
+    const QString file = dataLocation() + presenceFileName;
+    const bool isNew = !files::exists(file);
+    presence_ = files::hold(file, files::Sharing::Shared);
+    if (presence_ && isNew)
+        presence_->write(0, "Everybody who is in this database holds this file open.\r\n");
     return presence_.has_value();
 }
 

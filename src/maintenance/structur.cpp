@@ -18,6 +18,7 @@ public:
         log_ = addMemo({}, explanation(state), 12);
         log_->setAccessibleName("Progress");
         log_->setReadOnly(true);
+        fillScreen(0.4, 0);
 
         update_ = addMainButton("Update Structure Now", [this] { upgrade(); });
         done_ = rightButtons().addButton("Done", [this] { finish(); });
