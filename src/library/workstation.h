@@ -26,7 +26,7 @@ struct Workstation {
     QString whereAmI;                           // the program folder
     QString docLocation = "C:\\$WorkStation\\"; // the database list and the word lists
     bool docDefault = true;                     // false when docLocation came from the command line
-    QString tempDir = "C:\\TEMP\\Corvanelle\\";
+    QString tempDir = R"(C:\TEMP\Corvanelle\)";
     QString fixDays;    // inhibited weekdays for every project, from the command line
     QString tmpPrinter; // takes the place of the recorded printer for the rest of the run
     IniSettings ini;
