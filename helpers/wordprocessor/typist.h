@@ -11,8 +11,8 @@ namespace corvanelle {
 // Types a layout into an empty document, on A4.
 class Typist {
 public:
-    Typist(Reference<css::uno::XComponentContext> context, Reference<css::text::XTextDocument> document)
-        : context_(std::move(context)), document_(std::move(document))
+    Typist(const Reference<css::uno::XComponentContext>& context, const Reference<css::text::XTextDocument>& document)
+        : context_(context), document_(document)
     {}
 
     void type(const LetterLayout& layout);
