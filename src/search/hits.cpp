@@ -11,15 +11,10 @@ SortTags::SortTags(Direction direction)
 
 Table makeHitTable(App& app, Direction direction, const std::vector<Row>& hits)
 {
-    constexpr std::size_t rowsBetweenPaints = 20'000;
     Table table =
         documentTable(app.project(), direction).copyStructure(app.workstation.tempDir + "TMPIN.DBF", Access::Scratch);
-    for (std::span<const Row> rest = hits; !rest.empty();) {
-        const std::span<const Row> some = rest.first(std::min(rest.size(), rowsBetweenPaints));
-        table.appendAll(some);
-        rest = rest.subspan(some.size());
-        app.dialogs.keepGoing(); // the scan is over, so there is nothing left for Esc to stop
-    }
+    table.appendAll(hits);
+    app.dialogs.keepGoing(); // the scan is over, so there is nothing left for Esc to stop
     return table;
 }
 
@@ -32,8 +27,9 @@ ReportContent hitReport(const App& app, Direction direction, const Rows& hits)
 {
     const auto title = [&app, direction](const Row& row) { return docTitle(app.user, {direction, row}); };
     const auto company = [direction](const Row& row) { return recipientCompany({direction, row}); };
-    const auto file = [rule = std::make_shared<FolderRule>(app.project()), direction](const Row& row) {
-        return rule->folderOf(Document{direction, row}) + documentName(row).text();
+    const auto file = [&app, rule = std::make_shared<FolderRule>(app.project()), direction](const Row& row) {
+        const Document hit{direction, row};
+        return mayEdit(app.user, hit) ? rule->folderOf(hit) + documentName(row).text() : QString();
     };
     return {.rows = hits.toVector(), .values = {{"title", title}, {"company", company}, {"file", file}}};
 }

@@ -56,9 +56,13 @@ std::vector<Row> criteriaScan(App& app, const Scan& scan)
     const Key prefix = prefixOf(scan.prefixChain);
     EscWatch esc(app.dialogs);
     std::vector<Row> hits;
+    hits.reserve(prefix.empty() ? scan.table.rowCount() : 0);
+    std::size_t scanned = 0;
     for (const Row& row : prefix.empty() ? scan.table.rows() : scan.table.rows(scan.tag, prefix)) {
+        ++scanned;
+        // A row keeps the whole block that it was read in alive, so rare hits are copied out of theirs.
         if (scan.passes(row))
-            hits.push_back(row);
+            hits.push_back(hits.size() * 2 < scanned ? row.with({}) : row);
         if (esc.wasPressed())
             break;
     }
@@ -88,6 +92,10 @@ bool Contains::isMetBy(const Row& row, const TextField& field) const
 
 bool Contains::occursIn(std::string_view text) const
 {
+    constexpr std::string_view padding = "        ";
+    while (text.ends_with(padding))
+        text.remove_suffix(padding.size());
+
     const auto isSame = [this](char wanted, char found) { return wanted == capitals_[codeOf(found)]; };
     for (std::size_t end = wanted_.size(); end <= text.size(); end += shifts_[codeOf(text[end - 1])]) {
         if (std::equal(wanted_.begin(), wanted_.end(), text.begin() + (end - wanted_.size()), isSame))

@@ -23,6 +23,13 @@ struct Variant {
     Pickers keywordPickers = Pickers::With;
 };
 
+TextBox* addContains(Panel& panel, const QString& label, int length)
+{
+    TextBox* box = panel.addCode(label, {}, length);
+    box->addRemark("(Contains)");
+    return box;
+}
+
 void selectOnEntry(QLineEdit* widget)
 {
     if (auto* box = dynamic_cast<LineEdit*>(widget))
@@ -37,21 +44,22 @@ protected:
     {
         const bool outgoing = variant.direction == Direction::Outgoing;
         Panel& parties = addRow();
-        correspondent_.emplace(parties.addColumn(), variant.choosing);
-        Panel& ours = parties.addColumn();
+        correspondent_.emplace(parties.addGroup("Correspondent"), variant.choosing);
+        Panel& ours = parties.addGroup("Document");
         type_ = addCriterionList(ours, "Document Type",
                                  outgoing ? outgoingTypeChoices(project()) : incomingTypeChoices(project()),
                                  variant.choosing);
         owner_ = ours.addDropDown(outgoing ? "Originator" : "Addressee", userChoices(project()), {});
 
-        addDates(outgoing ? "Date Raised" : "Date Rec'd");
-        category_ = addDropDown("Category", categoryChoices(project()), {});
+        Panel& details = addGroup("Details");
+        addDates(details, outgoing ? "Date Raised" : "Date Rec'd");
+        category_ = details.addDropDown("Category", categoryChoices(project()), {});
         category_->setRequired();
-        title_ = addContains("Title/Subject", longestTitle);
-        theirRef_ = addContains("Their Ref.", longestPhrase);
-        keywords_ = addKeywordBoxes(*this, {}, variant.keywordPickers);
-        comments_ = addContains("Comments / Notes", longestPhrase);
-        numbers_ = addRegisterBoxes(*this);
+        title_ = addContains(details, "Title/Subject", longestTitle);
+        theirRef_ = addContains(details, "Their Ref.", longestPhrase);
+        keywords_ = addKeywordBoxes(details, {}, variant.keywordPickers);
+        comments_ = addContains(details, "Comments / Notes", longestPhrase);
+        numbers_ = addRegisterBoxes(details);
         onOpened([this] { std::ranges::for_each(findChildren<QLineEdit*>(), selectOnEntry); });
     }
 
@@ -68,22 +76,15 @@ protected:
     }
 
 private:
-    void addDates(const QString& name)
+    void addDates(Panel& panel, const QString& name)
     {
-        Panel& row = addRow(name + " - From:");
+        Panel& row = panel.addRow(name + " - From:");
         from_ = row.addDate({}, {});
         from_->setAccessibleName(name + " - From:");
         from_->addCalendar();
         to_ = row.addDate(name + " - To", {});
         to_->addCalendar();
         row.addStretch();
-    }
-
-    TextBox* addContains(const QString& label, int length)
-    {
-        TextBox* box = addCode(label, {}, length);
-        box->addRemark("(Contains)");
-        return box;
     }
 
     Criteria criteria() const
@@ -123,7 +124,7 @@ public:
                              direction}),
           direction_(direction),
           handedBack_(std::move(current)),
-          number_(addCode("Doc. Reference No.", {}, kalin::DOCNO.width))
+          number_(addGroup("Or Go Straight to a Document").addCode("Doc. Reference No.", {}, kalin::DOCNO.width))
     {
         number_->onLeft([this] { number_->setValue(typedDocumentNumber(number_->value())); });
         addMainButton("&Search", [this] { number_->isEmpty() ? scan() : jump(); })->withIcon("search");

@@ -70,7 +70,7 @@ void sortFrom(std::span<Item> items, const char* keys, int bytesLeft)
 
 } // namespace
 
-std::string sortedEntries(std::string_view entries, int entrySize, int keyLength)
+std::vector<std::uint32_t> sortedPlaces(std::string_view entries, int entrySize, int keyLength)
 {
     std::vector<Item> items;
     items.reserve(entries.size() / entrySize);
@@ -78,11 +78,11 @@ std::string sortedEntries(std::string_view entries, int entrySize, int keyLength
         items.push_back({0, offset});
     sortFrom(items, entries.data(), keyLength);
 
-    std::string sorted;
-    sorted.reserve(entries.size());
+    std::vector<std::uint32_t> places;
+    places.reserve(items.size());
     for (const Item& item : items)
-        sorted.append(entries.data() + item.offset, entrySize);
-    return sorted;
+        places.push_back(static_cast<std::uint32_t>(item.offset / entrySize));
+    return places;
 }
 
 } // namespace corvanelle::tables

@@ -242,6 +242,7 @@ void Index::save()
     const Stamp sound{stamp_.counter + 1, count_};
     file_.writeStamp(sound);
     stamp_ = sound;
+    mark_ = Mark::None;
 }
 
 } // namespace corvanelle::tables

@@ -42,7 +42,10 @@ Page appendLevel(std::string& content, const Page& level)
 void appendTree(std::string& content, IndexTag& tag, std::string_view entries)
 {
     Page level{.keyLength = tag.keyLength};
-    level.entries = sortedEntries(entries, level.entrySize(), tag.keyLength);
+    const std::size_t size = level.entrySize();
+    level.entries.reserve(entries.size());
+    for (const std::uint32_t place : sortedPlaces(entries, level.entrySize(), tag.keyLength))
+        level.entries += entries.substr(place * size, size);
     do {
         level = appendLevel(content, level);
     } while (level.children.size() > 1);

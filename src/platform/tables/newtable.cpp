@@ -31,11 +31,12 @@ NewTable::NewTable(const FileSet& files, const TableHeader& header, std::vector<
 
 void NewTable::append(std::span<const Row> models)
 {
-    const std::string rows = copyRows(models, rows_.layout(), memos_.get());
-    if (memos_)
-        memos_->flush();
-    rows_.append(rows);
-    index_.add(rows);
+    copyRows(models, rows_.layout(), memos_.get(), [this](const std::string& rows) {
+        if (memos_)
+            memos_->flush();
+        rows_.append(rows);
+        index_.add(rows);
+    });
 }
 
 RowFile NewTable::swapIn()

@@ -59,22 +59,21 @@ std::string Ordering::entryOf(const Row& row) const
 
 std::vector<Row> Ordering::sorted(std::vector<Row> rows) const
 {
-    const int keyLength = entrySize() - rowNumberSize;
     std::string entries;
-    for (RowNumber place = 0; place < rows.size(); ++place) {
-        if (tag_ && tag_->key && RowBlock::of(rows[place])->layout.get() == &store_.layout())
-            tag_->key->appendKey(entries, RowBlock::bytesOf(rows[place]));
+    entries.reserve(rows.size() * entrySize());
+    for (const Row& row : rows) {
+        const std::size_t end = entries.size() + entrySize();
+        if (tag_ && tag_->key && RowBlock::of(row)->layout.get() == &store_.layout())
+            tag_->key->appendKey(entries, RowBlock::bytesOf(row));
         else
-            entries += entryOf(rows[place]);
-        entries.resize(std::size_t{place} * entrySize() + keyLength);
-        appendRowNumber(entries, place);
+            entries += entryOf(row);
+        entries.resize(end);
     }
-    entries = sortedEntries(entries, entrySize(), keyLength);
 
     std::vector<Row> result;
     result.reserve(rows.size());
-    for (std::string_view rest = entries; !rest.empty(); rest.remove_prefix(entrySize()))
-        result.push_back(std::move(rows[rowNumberOf(rest.substr(0, entrySize()))]));
+    for (const std::uint32_t place : sortedPlaces(entries, entrySize(), entrySize() - rowNumberSize))
+        result.push_back(std::move(rows[place]));
     if (stretchOf({}).backwards)
         std::ranges::reverse(result);
     return result;

@@ -98,23 +98,19 @@ Values Row::values() const
 
 Row Row::with(const Values& values) const
 {
-    const auto block = std::make_shared<RowBlock>();
-    block->layout = withRoomFor(values, block_ ? block_->layout : std::make_shared<const Layout>());
-    block->bytes = QByteArray::fromStdString(block->layout->blankRow());
-    char* row = block->bytes.data();
-    if (block_) {
-        std::copy_n(bytes_, block_->layout->rowLength(), row);
-        block->memos = block_->memos;
-        block->unsavedMemos = block_->unsavedMemos;
-    }
+    RowBlock block = block_ ? *block_ : RowBlock{std::make_shared<const Layout>()};
+    const int storedLength = block_ ? block.layout->rowLength() : 0;
+    block.layout = withRoomFor(values, block.layout);
+    std::string row = block.layout->blankRow();
+    std::copy_n(bytes_, storedLength, row.begin());
     for (const Assignment& assignment : values) {
-        const Column& target = *block->layout->find(assignment.field.name);
+        const Column& target = *block.layout->find(assignment.field.name);
         if (target.inMemoFile())
-            block->unsavedMemos[target.name] = encode(assignment);
+            block.unsavedMemos[target.name] = encode(assignment);
         else
-            putCell(row, target, encode(assignment));
+            putCell(row.data(), target, encode(assignment));
     }
-    return {block, row, number_};
+    return RowBlock::single(std::move(block), std::move(row), number_);
 }
 
 } // namespace corvanelle

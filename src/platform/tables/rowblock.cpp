@@ -5,6 +5,13 @@
 
 namespace corvanelle::tables {
 
+Row RowBlock::single(RowBlock block, std::string bytes, RowNumber number)
+{
+    const auto memory = std::make_shared<const std::string>(std::move(bytes));
+    block.memory = memory;
+    return {std::make_shared<const RowBlock>(std::move(block)), memory->data(), number};
+}
+
 std::string RowBlock::valueOf(const char* row, const Column& column) const
 {
     if (!column.inMemoFile())

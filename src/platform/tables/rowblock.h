@@ -15,6 +15,9 @@ struct RowBlock {
         return {block, bytes, number};
     }
 
+    // The only row of a block.
+    static Row single(RowBlock block, std::string bytes, RowNumber number);
+
     // Null for a row that has no values at all.
     static const RowBlock* of(const Row& row) { return row.block_.get(); }
     static const char* bytesOf(const Row& row) { return row.bytes_; }
@@ -24,7 +27,7 @@ struct RowBlock {
 
     std::shared_ptr<const Layout> layout;
     std::shared_ptr<const MemoFile> memos;
-    QByteArray bytes;
+    std::shared_ptr<const void> memory;              // in which the rows lie
     std::map<std::string, std::string> unsavedMemos; // by column: those given to Row::with()
 };
 

@@ -25,13 +25,6 @@ struct Plan {
     std::vector<Pair> memos; // columns of which one or both are kept in a memo file
 };
 
-struct MemoCopy {
-    const MemoFile* source;
-    BlockNumber block;
-    char* row;
-    const Column* column;
-};
-
 bool holdsText(const Column& column)
 {
     return column.type == FieldType::Text || column.inMemoFile();
@@ -58,49 +51,96 @@ Plan planOf(const Layout& source, const Layout& target)
     return plan;
 }
 
-// In the order of their blocks, so that one read serves many memos.
-void copyMemos(std::vector<MemoCopy>& copies, MemoFile& target)
+// The plan for the model at hand, which is nearly always that of the one before.
+class Plans {
+public:
+    explicit Plans(const Layout& target) : target_(target) {}
+
+    const Plan& of(const Row& model)
+    {
+        const RowBlock* block = RowBlock::of(model);
+        if (!block)
+            plan_ = {};
+        else if (plan_.source != block->layout.get())
+            plan_ = planOf(*block->layout, target_);
+        return plan_;
+    }
+
+private:
+    const Layout& target_;
+    Plan plan_;
+};
+
+bool isStoredMemo(const Plan::Pair& pair, const Row& model)
 {
+    return pair.from->inMemoFile() && pair.to->inMemoFile() && RowBlock::of(model)->unsavedMemos.empty();
+}
+
+// Returns the new blocks of the stored memos, in the order of the models. They are read in the order of their old
+// blocks, so that one read serves many.
+std::vector<BlockNumber> copyStoredMemos(std::span<const Row> models, Plans& plans, MemoFile& target)
+{
+    struct Copy {
+        const MemoFile* source;
+        BlockNumber block;
+        std::uint32_t place;
+    };
+    std::vector<Copy> copies;
+    std::uint32_t places = 0;
+    for (const Row& model : models) {
+        for (const Plan::Pair& pair : plans.of(model).memos) {
+            if (!isStoredMemo(pair, model))
+                continue;
+            if (const BlockNumber block = blockIn(pair.from->in(RowBlock::bytesOf(model))))
+                copies.push_back({RowBlock::of(model)->memos.get(), block, places});
+            ++places;
+        }
+    }
+    std::ranges::sort(copies, {}, &Copy::block);
+
     constexpr std::size_t readAheadPerMemo = 512;
     constexpr std::size_t mostReadAhead = 16 * 1024;
-    std::ranges::sort(copies, {}, &MemoCopy::block);
-    std::map<const MemoFile*, MemoFile::Reader> readers;
+    constexpr std::size_t memosPerFlush = 1024;
     const std::size_t readAhead = std::min(copies.size() * readAheadPerMemo, mostReadAhead);
-    for (const MemoCopy& copy : copies) {
+    std::map<const MemoFile*, MemoFile::Reader> readers;
+    std::vector<BlockNumber> blocks(places);
+    for (std::size_t done = 0; const Copy& copy : copies) {
         MemoFile::Reader& reader = readers.try_emplace(copy.source, *copy.source, readAhead).first->second;
-        putBlock(copy.row, *copy.column, target.add(reader.read(copy.block)));
+        blocks[copy.place] = target.add(reader.read(copy.block));
+        if (++done % memosPerFlush == 0)
+            target.flush();
     }
+    return blocks;
 }
 
 } // namespace
 
-std::string copyRows(std::span<const Row> models, const Layout& layout, MemoFile* memos)
+void copyRows(std::span<const Row> models, const Layout& layout, MemoFile* memos,
+              const std::function<void(const std::string& rows)>& take)
 {
+    constexpr std::size_t blockSize = 256 * 1024;
+    Plans plans(layout);
+    const std::vector<BlockNumber> blocks = memos ? copyStoredMemos(models, plans, *memos) : std::vector<BlockNumber>();
+    auto block = blocks.begin();
     std::string rows;
-    rows.reserve(models.size() * layout.rowLength()); // so that no row moves while a copy points at it
-    std::vector<MemoCopy> copies;
-    Plan plan;
     for (const Row& model : models) {
-        char* row = rows.data() + rows.size();
         rows += layout.blankRow();
-        const RowBlock* block = RowBlock::of(model);
-        if (!block)
-            continue;
-        if (plan.source != block->layout.get())
-            plan = planOf(*block->layout, layout);
+        char* row = &rows[rows.size() - layout.rowLength()];
         const char* bytes = RowBlock::bytesOf(model);
+        const Plan& plan = plans.of(model);
         for (const Plan::Run& run : plan.runs)
             std::memcpy(row + run.to, bytes + run.from, run.size);
-        for (const auto& [from, to] : plan.memos) {
-            if (!from->inMemoFile() || !to->inMemoFile() || !block->unsavedMemos.empty())
-                putValue(row, *to, block->valueOf(bytes, *from), memos);
-            else if (const BlockNumber stored = blockIn(from->in(bytes)))
-                copies.push_back({block->memos.get(), stored, row, to});
+        for (const Plan::Pair& pair : plan.memos) {
+            if (isStoredMemo(pair, model))
+                putBlock(row, *pair.to, *block++);
+            else
+                putValue(row, *pair.to, RowBlock::of(model)->valueOf(bytes, *pair.from), memos);
+        }
+        if (rows.size() >= blockSize || &model == &models.back()) {
+            take(rows);
+            rows.clear();
         }
     }
-    if (memos)
-        copyMemos(copies, *memos);
-    return rows;
 }
 
 } // namespace corvanelle::tables

@@ -148,6 +148,7 @@ void RowFile::restore(const Patch& patch) noexcept
 // Some programs read up to the end mark instead of counting.
 void RowFile::cutAfter(RowNumber last) noexcept
 {
+    count_ = last;
     try {
         file_.resize(offsetOf(last + 1) + std::ssize(endOfRows));
         file_.write(offsetOf(last + 1), endOfRows);

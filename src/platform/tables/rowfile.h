@@ -42,6 +42,9 @@ public:
     void append(std::string_view rows);
     void overwrite(RowNumber number, std::string_view stored, std::string_view changed);
 
+    // Takes back the uncommitted rows after this one.
+    void cutAfter(RowNumber last) noexcept;
+
     void commit();
 
     // Takes back all since the last commit, as far as the disk allows.
@@ -56,7 +59,6 @@ private:
     std::int64_t offsetOf(RowNumber number) const;
     void writeCount(RowNumber count);
     void restore(const Patch& patch) noexcept;
-    void cutAfter(RowNumber last) noexcept;
 
     files::File file_;
     Durability durability_;

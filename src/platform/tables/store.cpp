@@ -92,11 +92,11 @@ Row Store::row(RowNumber number)
     return found.empty() ? Row() : std::move(found.front());
 }
 
-std::vector<Row> Store::read(std::span<const RowNumber> numbers, Deleted deleted) const
+std::vector<Row> Store::read(std::span<const RowNumber> numbers, Deleted deleted)
 {
     const std::size_t length = layout().rowLength();
-    QByteArray buffer(static_cast<qsizetype>(numbers.size() * length), Qt::Uninitialized);
-    const std::span<char> bytes(buffer.data(), buffer.size());
+    const std::shared_ptr<char> buffer = buffers_.take(numbers.size() * length);
+    const std::span<char> bytes(buffer.get(), numbers.size() * length);
     for (std::size_t first = 0, end = 1; first < numbers.size(); first = end++) {
         while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
             ++end;
@@ -105,7 +105,7 @@ std::vector<Row> Store::read(std::span<const RowNumber> numbers, Deleted deleted
         rows_.read(numbers[first], bytes.subspan(first * length, (end - first) * length));
     }
 
-    const auto block = std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, std::move(buffer)});
+    const auto block = std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, buffer});
     std::vector<Row> rows;
     rows.reserve(numbers.size());
     const char* row = bytes.data();
@@ -159,15 +159,23 @@ void Store::commit()
 
 Row Store::append(const Row& model, const Values& values)
 {
-    std::string row = copyRows({&model, 1}, layout(), memos_.get());
+    std::string row;
+    copyRows({&model, 1}, layout(), memos_.get(), [&row](const std::string& copy) { row = copy; });
     put(row, values, {});
     appendRows(row);
-    return rowOf(row, rows_.count());
+    return rowOf(std::move(row), rows_.count());
 }
 
 void Store::appendAll(std::span<const Row> models)
 {
-    appendRows(copyRows(models, layout(), memos_.get()));
+    const RowNumber before = rows_.count();
+    try {
+        copyRows(models, layout(), memos_.get(), [this](const std::string& rows) { appendRows(rows); });
+    } catch (const Error&) {
+        rows_.cutAfter(before);
+        index_->makeStale();
+        throw;
+    }
 }
 
 void Store::appendRows(const std::string& rows)
@@ -188,7 +196,7 @@ Row Store::update(const Row& stored, const Values& values)
         memos_->sync();
     index_->change(stored.number(), before.data(), after.data(),
                    [&] { rows_.overwrite(stored.number(), before, after); });
-    return rowOf(after, stored.number());
+    return rowOf(std::move(after), stored.number());
 }
 
 void Store::remove(const Row& stored)
@@ -212,11 +220,9 @@ void Store::put(std::string& row, const Values& values, const Row& stored)
     }
 }
 
-Row Store::rowOf(const std::string& bytes, RowNumber number) const
+Row Store::rowOf(std::string bytes, RowNumber number) const
 {
-    const auto block =
-        std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, QByteArray::fromStdString(bytes)});
-    return RowBlock::rowAt(block, block->bytes.constData(), number);
+    return RowBlock::single({rows_.header().layout, memos_}, std::move(bytes), number);
 }
 
 void Store::requireExclusive() const

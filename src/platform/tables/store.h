@@ -2,6 +2,7 @@
 
 #include "platform/tables/fileset.h"
 #include "platform/tables/index.h"
+#include "platform/tables/readbuffers.h"
 #include "platform/tables/rowblock.h"
 
 namespace corvanelle::tables {
@@ -29,7 +30,7 @@ public:
     enum class Deleted { Skip, Keep };
 
     // Needs a lock. The rows of these numbers, which must exist, in that order.
-    std::vector<Row> read(std::span<const RowNumber> numbers, Deleted deleted = Deleted::Skip) const;
+    std::vector<Row> read(std::span<const RowNumber> numbers, Deleted deleted = Deleted::Skip);
 
     // Runs `work` under the write lock and commits what it wrote, also when it throws. If the commit fails, what it
     // wrote is taken back. The four functions after it may be called only by such work.
@@ -54,13 +55,14 @@ private:
 
     void put(std::string& row, const Values& values, const Row& stored);
     void appendRows(const std::string& rows);
-    Row rowOf(const std::string& bytes, RowNumber number) const;
+    Row rowOf(std::string bytes, RowNumber number) const;
 
     FileSet files_;
     Access access_;
     RowFile rows_;
     std::shared_ptr<MemoFile> memos_;
     std::optional<Index> index_;
+    ReadBuffers buffers_;
     bool attached_ = false; // whether memos_ and index_ belong to rows_
     bool writing_ = false;
 };

@@ -78,6 +78,16 @@ TEST_P(EachStep, OfAnUpdate)
              [&](Model& model) { model[7] = letter; });
 }
 
+TEST_P(EachStep, OfAnUpdateThatFirstRebuildsTheIndex)
+{
+    const auto write = [&](Table& table) {
+        const Row row = table.row(7);
+        patch(indexPath, 20, "\xFF\xFF\xFF\xFF");
+        table.update(row, letter.values());
+    };
+    tryWrite(write, [&](Model& model) { model[7] = letter; });
+}
+
 TEST_P(EachStep, OfManyAppends)
 {
     const std::vector<Row> many(100, Row().with(letter.values()));
@@ -114,6 +124,19 @@ TEST_P(EachStep, OfMakingATableInPlaceOfAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EachStep, testing::Values(Fault::Fail, Fault::DiskFull, Fault::Die));
+
+TEST(AppendingMany, TakesBackTheBlocksBeforeTheOneThatFails)
+{
+    const test::Sandbox sandbox;
+    const Model model = make(3);
+    Table table = open();
+    const std::vector<Row> many(2000, Row().with({{TITLE, "One of many"}}));
+    {
+        const test::FaultAt secondBlock(Fault::Fail, 2);
+        EXPECT_THROW(table.appendAll(many), Error);
+    }
+    expectAgreement(table, model);
+}
 
 // The next opening is not the only one that has to cope: so do the table that failed and those that were open.
 TEST(AFullDisk, LeavesOpenTablesReadableAndAbleToCarryOn)

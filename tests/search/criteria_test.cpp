@@ -1,0 +1,142 @@
+#include "library/storedfiles.h"
+#include "platform/files/files.h"
+#include "search/criteria.h"
+#include "support/office/office.h"
+
+#include <random>
+
+namespace corvanelle::test {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList numbersOf(const std::vector<Row>& rows)
+{
+    QStringList numbers;
+    for (const Row& row : rows)
+        numbers << row[kalin::DOCNO];
+    return numbers;
+}
+
+// The row test, said as plainly as can be.
+bool meets(const Document& document, const Criteria& criteria)
+{
+    const auto is = [](const QString& value, const QString& code) { return code.isEmpty() || value == code; };
+    const auto has = [&](const TextField& field, const QString& text) {
+        return document[field].contains(text.trimmed(), Qt::CaseInsensitive);
+    };
+    const QStringList keywords = {document[kalin::KEYWORD1], document[kalin::KEYWORD2], document[kalin::KEYWORD3],
+                                  document[kalin::KEYWORD4]};
+    const QDate date = document.date();
+    return is(document.owner(), criteria.owner) && is(document[kalin::COMPREF], criteria.company) &&
+           is(document.contact(), criteria.contact) && is(document[kalin::DOCTYPE], criteria.type) &&
+           is(document[kalin::CATEGORY], criteria.category) && has(kalin::DOCTITLE, criteria.title) &&
+           has(kalin::OTHREF, criteria.theirRef) && has(kalin::COMMENTS, criteria.comments) &&
+           std::ranges::all_of(criteria.keywords, [&](const QString& word) { return keywords.contains(word); }) &&
+           document[kalin::ENQNO].startsWith(criteria.enqNo) && document[kalin::JOBNO].startsWith(criteria.jobNo) &&
+           (date.isNull() ||
+            ((criteria.from.isNull() || criteria.from <= date) && (criteria.to.isNull() || date <= criteria.to)));
+}
+
+class Scans : public Office {
+protected:
+    QString anyOf(const QStringList& texts) { return texts[random() % texts.size()]; }
+    QString code() { return anyOf({"A", "AB", "É"}); }
+    QString number() { return anyOf({"12", "123", "        12"}); }
+    QString text() { return anyOf({"", "Roof ", "a café", "PROOF"}) + anyOf({"", "ababc", "CAFÉ roo"}); }
+    QDate date() { return random() % 6 == 0 ? QDate() : QDate(2024, 1, 1).addDays(static_cast<int>(random() % 4)); }
+
+    void generate(Direction direction, int count)
+    {
+        Table& table = documentTable(project(), direction);
+        table.locked([&] {
+            for (int i = 1; i <= count; ++i) {
+                Values values = {{kalin::DOCNO, paddedNumber(i)}, {traitsOf(direction).date, date()},
+                                 {kalin::ENQNO, number()},        {kalin::JOBNO, number()},
+                                 {kalin::DOCTITLE, text()},       {kalin::OTHREF, text()},
+                                 {kalin::COMMENTS, text()}};
+                for (const TextField& field : {kalin::MADEBY, kalin::COMPREF, kalin::NAMEREF, kalin::DOCTYPE,
+                                               kalin::CATEGORY, kalin::KEYWORD1, kalin::KEYWORD4})
+                    values.emplace_back(field, code());
+                if (const Row row = table.append(values); i % 20 == 0)
+                    table.remove(row);
+            }
+        });
+    }
+
+    Criteria randomCriteria()
+    {
+        const auto often = [this](const QString& value) { return random() % 3 == 0 ? value : QString(); };
+        const auto seldom = [this]<typename Value>(const Value& value) { return random() % 7 == 0 ? value : Value(); };
+        const auto phrase = [&] { return seldom(anyOf({"ROOF", " CAFÉ ", "ABC", "F A", "o"})); };
+        return {.company = often(code()),
+                .contact = often(code()),
+                .type = often(code()),
+                .owner = often(code()),
+                .category = seldom(code()),
+                .from = seldom(date()),
+                .to = seldom(date()),
+                .title = phrase(),
+                .theirRef = phrase(),
+                .comments = phrase(),
+                .keywords = seldom(QStringList{code()}) + seldom(QStringList{code()}),
+                .enqNo = seldom(number()),
+                .jobNo = seldom(number())};
+    }
+
+    std::mt19937 random;
+};
+
+TEST_F(Scans, AgreeWithAPlainFilterAndKeepTheTagsOrder)
+{
+    for (const auto& [direction, tag] : {std::pair(Direction::Outgoing, KALIN1), {Direction::Incoming, KALREC1}}) {
+        generate(direction, 400);
+        const std::vector<Row> all = documentTable(project(), direction).rows(tag).toVector();
+        int fruitful = 0;
+        for (int round = 0; round < 150; ++round) {
+            const Criteria criteria = round == 0 ? Criteria() : randomCriteria();
+            QStringList expected;
+            for (const Row& row : all) {
+                if (meets({direction, row}, criteria))
+                    expected << row[kalin::DOCNO];
+            }
+            ASSERT_EQ(numbersOf(findDocuments(app, direction, criteria)), expected) << "round " << round;
+            fruitful += expected.isEmpty() ? 0 : 1;
+        }
+        EXPECT_GT(fruitful, 100);
+    }
+}
+
+TEST_F(Scans, StopAtEscWithTheHitsSoFarAndHoldUpNobody)
+{
+    generate(Direction::Outgoing, 1500);
+    const QStringList all = column(project().kalin().rows(KALIN1), kalin::DOCNO);
+    Table& elsewhere = secondDesk().project().kalin();
+    dialogs.onKeepGoing = [&] {
+        elsewhere.update(elsewhere.row(1), {{kalin::DOCTITLE, "Saved meanwhile"}});
+        return false; // the first Esc is only type-ahead
+    };
+
+    const QStringList hits = numbersOf(findDocuments(app, Direction::Outgoing, {}));
+
+    EXPECT_THAT(dialogs.notices, ElementsAre("Searching..."));
+    EXPECT_GT(hits.size(), 0);
+    EXPECT_LT(hits.size(), all.size());
+    EXPECT_TRUE(std::ranges::is_sorted(hits, {}, [&](const QString& number) { return all.indexOf(number); }));
+}
+
+TEST_F(Scans, MissOnlyOriginalsWhoseFileIsNotInItsFolder)
+{
+    addOutgoing();
+    const Document erased = addOutgoing({{kalin::MADEBY, "ZED"}});
+    addCopy(erased);
+    files::erase(documentFile(project(), erased).path);
+    const Document misfiled = addOutgoing();
+    project().kalin().update(misfiled.row, {{kalin::COMPREF, "BOLT"}});
+
+    EXPECT_THAT(numbersOf(findMissingDocuments(app, {})), ElementsAre(misfiled.number(), erased.number()));
+    EXPECT_THAT(numbersOf(findMissingDocuments(app, {.company = "ACME"})), ElementsAre(erased.number()));
+}
+
+} // namespace
+} // namespace corvanelle::test
