@@ -22,7 +22,8 @@ std::function<double()> checksOn(int outgoingDocuments)
     };
 }
 
-const Case poll("poll", 2, [] { return Comparison{.ours = checksOn(largeProject), .yardstick = checksOn(smallProject)}; });
+const Case poll("poll", 2,
+                [] { return Comparison{.ours = checksOn(largeProject), .yardstick = checksOn(smallProject)}; });
 
 } // namespace
 } // namespace corvanelle::bench

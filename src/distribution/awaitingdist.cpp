@@ -19,7 +19,8 @@ void showLegendAwaitingDist(App& app)
 
 class AwaitingDist : public WorkListForm {
 public:
-    AwaitingDist(App& app, AwaitingList& list) : WorkListForm(app, "AWAITINGDIST", "Incoming Documents", list), list_(list)
+    AwaitingDist(App& app, AwaitingList& list)
+        : WorkListForm(app, "AWAITINGDIST", "Incoming Documents", list), list_(list)
     {
         addAttachmentsColumn();
         addDocumentColumns();

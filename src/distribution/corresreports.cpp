@@ -20,8 +20,22 @@ struct Variant {
     const char* to;
 };
 
-constexpr Variant incoming{Direction::Incoming, "PRNINCOMINGDIST", "Incoming Correspondence Distribution", "From ", "Date Issued - From:", "Date Issued - To"};
-constexpr Variant outgoing{Direction::Outgoing, "PRNOUTGOINGDIST", "Outgoing Correspondence Distribution", "To ", "Date Raised - From:", "Date Raised - To"};
+constexpr Variant incoming{
+    .direction = Direction::Incoming,
+    .name = "PRNINCOMINGDIST",
+    .caption = "Incoming Correspondence Distribution",
+    .party = "From ",
+    .from = "Date Issued - From:",
+    .to = "Date Issued - To",
+};
+constexpr Variant outgoing{
+    .direction = Direction::Outgoing,
+    .name = "PRNOUTGOINGDIST",
+    .caption = "Outgoing Correspondence Distribution",
+    .party = "To ",
+    .from = "Date Raised - From:",
+    .to = "Date Raised - To",
+};
 
 constexpr int either = 2;
 

@@ -51,7 +51,9 @@ private:
 };
 
 DistributionForm::DistributionForm(App& app, const Variant& variant, const Document& document)
-    : Form(app, variant.name, variant.caption), variant_(variant), document_(document.key()),
+    : Form(app, variant.name, variant.caption),
+      variant_(variant),
+      document_(document.key()),
       rights_(variant.rights(app, document))
 {
     Panel& sides = addRow();
@@ -78,8 +80,9 @@ void DistributionForm::addReasonColumn(const QString& heading, const LogicalFiel
 {
     Column& column = grid_->addColumn(heading, field);
     if (rights_.shapesRows) {
-        column.editTick(
-            [this, reason](const Row& row, bool ticked) { project().kalis().update(row, reasonTicked(reason, ticked)); });
+        column.editTick([this, reason](const Row& row, bool ticked) {
+            project().kalis().update(row, reasonTicked(reason, ticked));
+        });
     }
 }
 
@@ -146,7 +149,8 @@ void DistributionForm::changeShown(const Values& values)
 void DistributionForm::addChosenUser()
 {
     if (!user_->isListed()) {
-        refuse("Select Recipient from drop-down list first, then click on 'Add' button", "No Recipient Selected", user_);
+        refuse("Select Recipient from drop-down list first, then click on 'Add' button", "No Recipient Selected",
+               user_);
         return;
     }
     Row row = recipientRow(project(), document_, user_->value());

@@ -92,7 +92,8 @@ ReportContent distributionReport(const App& app, const DistributionSelection& se
     };
     ofDocument("date", [format](const Document& document) { return dateText(document.date(), format); });
     ofDocument("owner", [](const Document& document) { return document.owner(); });
-    ofDocument("company", [&project](const Document& document) { return getCompName(project, document[kalin::COMPREF]); });
+    ofDocument("company",
+               [&project](const Document& document) { return getCompName(project, document[kalin::COMPREF]); });
     ofDocument("contact", [&project](const Document& document) {
         return getContFullName(project, document[kalin::COMPREF], document.contact());
     });

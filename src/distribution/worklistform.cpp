@@ -19,7 +19,9 @@ void captionWithStar(Button* button, const QString& caption, const Rows& behindI
 WorkListForm::WorkListForm(App& app, const QString& name, const QString& caption, WorkList& list)
     : Form(app, name, caption), list_(list), grid_(addGrid("Documents", 14))
 {
-    grid_->addColumn("Pick", kalin::FLAG).editTick([this](const Row& row, bool picked) { list_.setPicked(row, picked); });
+    grid_->addColumn("Pick", kalin::FLAG).editTick([this](const Row& row, bool picked) {
+        list_.setPicked(row, picked);
+    });
     grid_->setRows(list.rows());
     grid_->onCurrentChanged([this] { captionButtons(); });
     grid_->onActivated([this] { pressView(); });

@@ -23,7 +23,8 @@ protected:
 
     void select(const QString& report, const Visit& visit)
     {
-        drive([&] { showCorresReports(app); }, {"CORRESREPORTS", [&](Driver& chooser) { chooser.click(report, visit); }});
+        drive([&] { showCorresReports(app); },
+              {"CORRESREPORTS", [&](Driver& chooser) { chooser.click(report, visit); }});
     }
 };
 

@@ -1,7 +1,6 @@
-#include "distribution/editor.h"
-
 #include "distributing.h"
 #include "distribution/distributionforms.h"
+#include "distribution/editor.h"
 #include "support/forms/driver.h"
 
 namespace corvanelle::test {
@@ -160,7 +159,9 @@ TEST_F(Editors, TextsGoTrimmedToTheirOwnRowsAndOnlyWhenChanged)
     const Document document = addOutgoing();
     distribute(app, document.key(), "ANN");
     distribute(app, document.key(), "BOB");
-    const auto remarksOf = [&](const char* user) { return recipientRow(project(), document.key(), user)[kalis::COMMENTS]; };
+    const auto remarksOf = [&](const char* user) {
+        return recipientRow(project(), document.key(), user)[kalis::COMMENTS];
+    };
 
     edit(document, [&](Driver& form) {
         form.type(remarks, "  Chased by phone ");

@@ -1,6 +1,5 @@
-#include "distribution/extraction.h"
-
 #include "distributing.h"
+#include "distribution/extraction.h"
 #include "library/texts.h"
 
 namespace corvanelle::test {

@@ -1,6 +1,5 @@
-#include "distribution/notification.h"
-
 #include "distributing.h"
+#include "distribution/notification.h"
 
 namespace corvanelle::test {
 namespace {

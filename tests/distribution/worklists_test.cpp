@@ -1,6 +1,5 @@
-#include "distribution/worklists.h"
-
 #include "distributing.h"
+#include "distribution/worklists.h"
 #include "library/storedfiles.h"
 #include "library/texts.h"
 #include "platform/files/files.h"

@@ -1,5 +1,4 @@
 #include "forms/spellcheck.h"
-
 #include "support/forms/driver.h"
 
 namespace corvanelle::test {
