@@ -10,6 +10,15 @@ add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -W
                     -Wimplicit-fallthrough -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
+# A compiler cache lets several checkouts and a clean rebuild share their objects. Paths are taken relative to
+# the checkout, and precompiled headers are trusted by their contents.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
