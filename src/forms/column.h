@@ -46,6 +46,7 @@ public:
     Column& sortBy(Action sort);
 
     const QString& heading() const { return heading_; }
+    bool isSorted() const { return sorted_; } // its heading is blue
 
 private:
     friend class Grid;
