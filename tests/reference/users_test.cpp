@@ -1,8 +1,13 @@
 #include "database/password.h"
 #include "library/lookups.h"
 #include "platform/files/files.h"
+#include "reference/accounts.h"
 #include "reference/users.h"
+#include "reference/vocabulary.h"
 #include "support/forms/driver.h"
+#include "support/secondprocess.h"
+
+#include <list>
 
 namespace corvanelle::test {
 namespace {
@@ -199,6 +204,33 @@ TEST_F(UserForms, NoHashIsCutToTheNarrowColumnOfAnEarlierProgram)
     });
     EXPECT_EQ(dialogs.takeTexts().filter("Passwords cannot be set").size(), 2);
     EXPECT_EQ(stored("BOB")[kalusr::PASSWORD], "SECRET");
+}
+
+TEST_F(UserForms, WorkstationsThatAddTheSameCodesAtOnceListEachOnce)
+{
+    constexpr int workstations = 6;
+    QStringList codes;
+    for (int i = 0; i < 150; ++i)
+        codes << QString("W%1").arg(i, 3, 10, QChar('0'));
+    app.leaveProject();
+
+    std::list<SecondProcess> processes;
+    for (int station = 0; station < workstations; ++station) {
+        processes.emplace_back([&] {
+            enter(dataLocation);
+            for (const QString& code : codes) {
+                addWord(project(), keywordList, code);
+                if (code.endsWith("00"))
+                    (void)corvanelle::addUser(project(), code, {});
+            }
+        });
+    }
+    for (SecondProcess& process : processes)
+        EXPECT_EQ(process.wait(), 0);
+
+    enter(dataLocation);
+    EXPECT_EQ(column(project().kalkeyw().rows(KALKEYW1), kalkeyw::KEYWORD), codes);
+    EXPECT_EQ(column(project().kalusr().rows(KALUSR), kalusr::NAMEREF), (QStringList{"ADMIN", "BOB", "W000", "W100"}));
 }
 
 } // namespace

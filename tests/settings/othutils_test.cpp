@@ -76,6 +76,17 @@ TEST_F(OtherUtilities, EachClassOfUserHasItsOwnButtons)
     }
 }
 
+TEST_F(OtherUtilities, AMarkerPlacedMeanwhileCountsOnTheReturnToTheHub)
+{
+    app.user = {};
+    inHub([](Driver& hub) {
+        EXPECT_FALSE(hub.control("Document Categories").isEnabled());
+        makeFile("C:\\Corvanelle\\ADMINISTER.TXT");
+        hub.click("Calendar", {"CALENDAR", [](Driver& calendar) { calendar.press(Qt::Key_Escape); }});
+        EXPECT_TRUE(hub.control("Document Categories").isEnabled());
+    });
+}
+
 TEST_F(OtherUtilities, EachButtonOpensItsForm)
 {
     makeFile("C:\\Corvanelle\\ZAMPA.EXE");
