@@ -27,24 +27,24 @@ auto with(const LogicalField& mark)
 const ReportFamily delegateReports{"DELEGATEREPORT",
                                    "Delegate Reports",
                                    "DELEGATES",
-                                   {{{"Full List of Delegates", "All Delegates", all},
-                                     {"Delegates Invited", "Invited Delegates", with(INVITED)},
-                                     {"Delegates Confirmed", "Confirmed Delegates", with(CONFIRMED)},
-                                     {"Delegates Declined", "Delegates Declined", with(DECLINED)},
-                                     {"Delegates Cancelled", "Delegates Cancelled", with(CANCELLED)},
-                                     {"Attendees", "Attendees", with(ATTENDED)},
-                                     {"No Shows", "No Show Delegates", with(NOSHOWED)}}}};
+                                   {{{"&Full List of Delegates", "All Delegates", all},
+                                     {"Delegates &Invited", "Invited Delegates", with(INVITED)},
+                                     {"Delegates C&onfirmed", "Confirmed Delegates", with(CONFIRMED)},
+                                     {"Delegates &Declined", "Delegates Declined", with(DECLINED)},
+                                     {"Delegates &Cancelled", "Delegates Cancelled", with(CANCELLED)},
+                                     {"&Attendees", "Attendees", with(ATTENDED)},
+                                     {"&No Shows", "No Show Delegates", with(NOSHOWED)}}}};
 
 const ReportFamily attendanceReports{"ATTENDANCEREPORT",
                                      "Attendance Reports",
                                      "ATTENDANCE",
-                                     {{{"Full List of Events", "All Events", all},
-                                       {"Events Invited To", "Events Invited To", with(INVITED)},
-                                       {"Events Confirmed", "Events Confirmed", with(CONFIRMED)},
-                                       {"Events Declined", "Events Declined", with(DECLINED)},
-                                       {"Attendance Cancelled", "Attendance Cancelled", with(CANCELLED)},
-                                       {"Events Attended", "Attendees", with(ATTENDED)},
-                                       {"No Shows", "No Shows", with(NOSHOWED)}}}};
+                                     {{{"&Full List of Events", "All Events", all},
+                                       {"Events &Invited To", "Events Invited To", with(INVITED)},
+                                       {"Events C&onfirmed", "Events Confirmed", with(CONFIRMED)},
+                                       {"Events &Declined", "Events Declined", with(DECLINED)},
+                                       {"Attendance &Cancelled", "Attendance Cancelled", with(CANCELLED)},
+                                       {"Events &Attended", "Attendees", with(ATTENDED)},
+                                       {"&No Shows", "No Shows", with(NOSHOWED)}}}};
 
 ReportContent reportOn(const Project& project, const Rows& delegations, const QString& subject,
                        const ReportVariant& variant)

@@ -1,6 +1,8 @@
 #include "eventoffice.h"
 #include "events/eventforms.h"
 #include "events/innerforms.h"
+#include "library/lookups.h"
+#include "support/secondprocess.h"
 
 namespace corvanelle::test {
 namespace {
@@ -153,6 +155,46 @@ TEST_F(Events, CoOrganisersAreListedOnceAndMarkTheButton)
         EXPECT_FALSE(list.isBold("Delegates"));
     });
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+TEST_F(Events, WorkstationsAddingAtOnceGetEachNumberAndEachPersonOnce)
+{
+    constexpr int workstations = 8;
+    QStringList people;
+    for (int index = 0; index < 40; ++index)
+        people << addContact("ACME", QString("P%1").arg(index, 2, 10, QChar('0')))[kalcont::NAMEREF];
+    app.leaveProject();
+
+    // Each workstation goes through the people from a place of its own.
+    const auto atOnce = [&](const std::function<void(const QString& person)>& add, int stride) {
+        std::list<SecondProcess> running;
+        for (int station = 0; station < workstations; ++station) {
+            running.emplace_back([&] {
+                enter(dataLocation);
+                for (int index = 0; index < people.size(); ++index)
+                    add(people[(index + station * stride) % people.size()]);
+            });
+        }
+        for (SecondProcess& workstation : running)
+            EXPECT_EQ(workstation.wait(), 0);
+    };
+    atOnce([&](const QString& person) { addEvent(app, "Event " + person, {}); }, 5);
+    atOnce([&](const QString& person) { addCoOrganiser(project(), event, person); }, 0);
+    atOnce(
+        [&](const QString& person) {
+            const Row contact = findContact(project(), "ACME", person);
+            addDelegates(project(), event, std::span(&contact, 1));
+        },
+        0);
+
+    enter(dataLocation);
+    QStringList numbers;
+    for (int number = 1; number <= people.size() + 1; ++number)
+        numbers << QString::number(number).rightJustified(kalevent::EVENTNO.width);
+    EXPECT_EQ(column(project().kalevent().rows(KALEVEN1), kalevent::EVENTNO), numbers);
+    EXPECT_EQ(column(project().kalevent().rows(KALEVEN2), kalevent::DESCRIP).removeDuplicates(), 0);
+    EXPECT_EQ(column(coOrganisersOf(project(), event), kalorgan::NAMEREF), people);
+    EXPECT_EQ(delegates(), people);
 }
 
 } // namespace
