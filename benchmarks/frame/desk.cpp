@@ -11,6 +11,18 @@ Desk::Desk(const QString& dataLocation)
     files::makeFolder(app.workstation.docLocation);
     files::makePrivateFolder(app.workstation.tempDir);
     app.user = {.code = "U01", .superUser = true};
+    enter(dataLocation);
+}
+
+void Desk::reenter()
+{
+    const QString dataLocation = app.project().dataLocation();
+    app.leaveProject();
+    enter(dataLocation);
+}
+
+void Desk::enter(const QString& dataLocation)
+{
     app.enterProject(dataLocation).settings = {.number = "BENCH", .title = "GENERATED PROJECT", .recvMail = true};
 }
 

@@ -11,12 +11,17 @@ class Desk : private Dialogs {
 public:
     explicit Desk(const QString& dataLocation);
 
+    // Leaves the database, with all that it has read, and enters it again.
+    void reenter();
+
     Writer writer{{}};
     SystemDesktop desktop{writer};
     Clock clock;
     App app{*this, desktop, writer, clock};
 
 private:
+    void enter(const QString& dataLocation);
+
     Answer show(const Message& message) override { throw std::runtime_error(message.text.toStdString()); }
     void notify(const QString&, std::chrono::seconds) override {}
     std::optional<QString> pickFile(const QString&, const QString&, const QStringList&) override { return {}; }

@@ -1,3 +1,5 @@
+#include "frame/child.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -41,13 +43,15 @@ private:
 
 } // namespace
 
-// Runs the benchmark that the argument names, or all of them.
+// Runs the benchmark that the argument names, or all of them; or a task in a process of its own.
 int main(int argc, char** argv)
 {
     qputenv("CORVANELLE_HOME", BENCHMARK_HOME);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     const QApplication application(argc, argv);
+    if (const std::optional<int> status = corvanelle::bench::runChildTask(QApplication::arguments()))
+        return *status;
 
     RatioReporter reporter;
     const std::string chosen = argc > 1 ? '^' + std::string(argv[1]) + '/' : ".";
