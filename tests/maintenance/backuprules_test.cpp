@@ -43,6 +43,16 @@ protected:
         return restore(app, folder, console);
     }
 
+    // Puts the zip program on a disc with hardly any room left.
+    void fillTheDisc()
+    {
+        const QString zampa = "C:\\Tools\\ZAMPA.EXE";
+        ASSERT_TRUE(files::makeFolder("C:\\Tools\\") &&
+                    files::copy(zipProgram(app.workstation), zampa, files::Existing::Replace));
+        test::writeScript(zipProgram(app.workstation),
+                          R"(trap '' XFSZ; ulimit -f 2; exec ")" + files::hostPath(zampa).toUtf8() + R"(" "$@")");
+    }
+
     void backUpAndChange()
     {
         ASSERT_EQ(backUpTo(disc), RunOutcome::Completed);
@@ -154,6 +164,8 @@ TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDate)
     expectFailure("Unable to copy");
     console.whilePaused = {};
     fullDisc.reset();
+    fillTheDisc();
+    expectFailure("File too large");
 
     const std::vector<std::pair<QByteArray, const char*>> zipPrograms = {
         {"echo out of tape; exit 1", "out of tape"},
@@ -176,6 +188,8 @@ TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)
         {R"(zip -d "$0" KALRECD.DBF)", "KALRECD"},
         {R"(echo x > KALIN.DBF; zip "$0" KALIN.DBF)", "KALIN"},
         {R"(ln -s /etc link; zip -y "$0" link)", "is a link"},
+        {R"(echo x > notes; zip -P secret "$0" notes)", "password"},
+        {R"(tar cf "$0" Projects)", "Not a zip archive"},
     };
     for (const auto& [commands, reason] : spoilers) {
         files::write(archive, good);
@@ -186,6 +200,32 @@ TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)
         EXPECT_THAT(dialogs.last().text, saying(reason));
         expectStillChanged();
     }
+}
+
+TEST_F(BackupRules, AFullDataFolderStopsTheRestoreBeforeAnythingGivesWay)
+{
+    backUpAndChange();
+    fillTheDisc();
+
+    EXPECT_EQ(restoreFrom(disc), RunOutcome::Failed);
+
+    EXPECT_THAT(dialogs.last().text, saying("File too large"));
+    expectStillChanged();
+}
+
+TEST_F(BackupRules, AnArchiveOfAnotherZipProgramServesAsWell)
+{
+    ASSERT_EQ(backUpTo(disc), RunOutcome::Completed);
+    const QString unpacked = files::hostPath("C:\\Unpacked\\");
+    ASSERT_EQ(runProgram("unzip", {"-q", files::hostPath(archive), "-d", unpacked}).status, 0);
+    files::erase(archive);
+    ASSERT_EQ(runProgram("zip", {"-q", "-r", files::hostPath(archive), "."}, "C:\\Unpacked\\").status, 0);
+    addCompany("NEW");
+
+    EXPECT_EQ(restoreFrom(disc), RunOutcome::Completed);
+
+    EXPECT_THAT(companies(), ElementsAre("OLD"));
+    EXPECT_EQ(files::read(letter), "first draft");
 }
 
 TEST_F(BackupRules, ADocumentThatIsOpenStopsTheRestoreBeforeAnythingGivesWay)

@@ -5,6 +5,7 @@
 #include "maintenance/updaterules.h"
 #include "maintenance/versionpage.h"
 #include "maintenance/zipprogram.h"
+#include "support/fakeprogram.h"
 #include "support/office/office.h"
 #include "support/programs.h"
 #include "support/recordingconsole.h"
@@ -89,16 +90,23 @@ private:
     void downloadEnded() override {}
 };
 
+// The update is this very build, which is to take over the hand-over as it starts.
 TEST_F(UpdateRules, ASignedUpdateReplacesTheProgramWhichStartsAgain)
 {
+    ASSERT_TRUE(files::copy(test::builtProgram("Corvanelle.EXE"), newProgram, files::Existing::Replace));
+    Publisher::publish("Corvanelle110A.zip", newProgram);
+    app.workstation.docLocation = "C:\\Handed\\";
+
     check();
 
     EXPECT_TRUE(app.ending);
     EXPECT_TRUE(files::read(iniFile(app.workstation)).endsWith("\r\nTEMPDIR"));
     ASSERT_THAT(desktop.started, ElementsAre(ElementsAre(folder + "CorvanelleUpdater.EXE")));
-    EXPECT_EQ(test::runProgram(files::hostPath(desktop.started[0][0]), {}).status, 0);
+    const test::ProcessGroup updater(files::hostPath(desktop.started[0][0]), {});
+    EXPECT_EQ(updater.status(), 0);
     EXPECT_TRUE(files::sameContent(folder + "Corvanelle.EXE", newProgram));
-    EXPECT_EQ(QString(files::read(folder + "STARTED")), app.workstation.docLocation);
+    EXPECT_FALSE(files::exists(folder + "Corvanelle.PAR") || files::read(iniFile(app.workstation)).contains("TEMPDIR"));
+    EXPECT_TRUE(test::eventually([] { return files::exists("C:\\Handed\\WORDS1.DBF"); }));
 }
 
 TEST_F(UpdateRules, PassesTheUpdateOnToOtherWorkstationsOrSaysThatItCannot)
