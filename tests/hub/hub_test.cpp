@@ -120,8 +120,12 @@ TEST_F(Hub, PagesAndButtonsFollowTheRightsAndTheLegendFollowsThePage)
     const auto legendShows = [](const QString& first) {
         return Visit{"LEGENDCOMPANIES", [first](Driver& legend) { EXPECT_EQ(legend.labels().value(0), first); }};
     };
+    project().kalcinte().append(
+        {{kalcinte::COMPREF, "ACME"}, {kalcinte::NAMEREF, "SMITH"}, {kalcinte::INTEREST, "ROOFS"}});
     inHub([&](Driver& hub) {
-        EXPECT_TRUE(hub.isShown("Interests..."));
+        EXPECT_FALSE(hub.isBold("Interests..."));
+        hub.grid("Contacts").select("Code", "SMITH");
+        EXPECT_TRUE(hub.isBold("Interests...*"));
         hub.click("Legends...", {"LEGENDCOMPANIES", [](Driver& legend) {
                                      EXPECT_THAT(legend.labels(),
                                                  ElementsAre("CURRENTLY SELECTED DOCUMENT",
