@@ -1,3 +1,4 @@
+#include "library/documentlookups.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
 #include "search/searchforms.h"
@@ -174,6 +175,7 @@ TEST_F(SearchForms, MaskAndLockWhatIsPrivateToTheUser)
     addIncoming({{kalin::DOCPUBLIC, false}, {kalin::DOCTITLE, "Salaries"}, {kalrecd::MADEBY, "BOB"}});
     const Document own = addIncoming({{kalin::DOCPUBLIC, false}, {kalrecd::NAMEREF, "BOB"}});
     addAttachment(own);
+    project().kalis().append({{kalis::DOCNO, own.number()}, {kalis::NAMEREF, "BOB"}});
     logIn("BOB");
 
     inResults(Direction::Incoming, [&](Driver& list) {
@@ -187,9 +189,13 @@ TEST_F(SearchForms, MaskAndLockWhatIsPrivateToTheUser)
 
         list.grid().select("Addressee", "BOB");
         list.grid().doubleClick("Title");
+        const QDate firstRead = clock.today();
+        clock.time = clock.time.addDays(1);
+        list.click("View Document");
+        EXPECT_EQ(recipientRow(project(), own.key(), "BOB")[kalis::READ_DOC], firstRead);
         list.click("*Attachments...", {"DOCATTS"});
     });
-    EXPECT_THAT(desktop.opened, ElementsAre(documentFile(project(), own).path));
+    EXPECT_THAT(desktop.opened, ElementsAre(documentFile(project(), own).path, documentFile(project(), own).path));
 }
 
 TEST_F(SearchForms, GoByTheStoredRowNotByTheListsCopy)
@@ -209,6 +215,15 @@ TEST_F(SearchForms, GoByTheStoredRowNotByTheListsCopy)
         EXPECT_THAT(desktop.opened, ElementsAre(file));
         EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Sorry - This document is private."));
     });
+
+    logIn("ADMIN");
+    inResults(Direction::Outgoing, [&](Driver& list) {
+        project().kalin().update(moved.row, {{kalin::COMPREF, "ACME"}});
+        list.grid().select("Ref. No.", moved.number());
+        dialogs.answers = {Answer::Yes};
+        list.click("Delete Document");
+    });
+    EXPECT_EQ(files::read(app.workstation.ini.incoming + "00000001.DOC"), "00000001.DOC");
 }
 
 TEST_F(SearchForms, ShowASavedDocumentAndHandItsNumberBack)
