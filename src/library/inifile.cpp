@@ -76,7 +76,11 @@ void updateIniFile(const App& app)
                             ini.incoming,
                             ini.oleSetting,
                             ini.updateLocation};
-    files::write(iniFile(app.workstation), QByteArray::fromStdString(codepage::encode(lines.join("\r\n"))));
+    const QByteArray content = QByteArray::fromStdString(codepage::encode(lines.join("\r\n")));
+    // The same lines again are not worth the wait for the disk, which every start would otherwise pay.
+    const QString file = iniFile(app.workstation);
+    if (!files::exists(file) || files::read(file) != content)
+        files::write(file, content);
 }
 
 } // namespace corvanelle

@@ -4,12 +4,9 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QSoundEffect>
+#include <QProcess>
 
 namespace corvanelle {
-
-DesktopAlerts::DesktopAlerts() = default;
-DesktopAlerts::~DesktopAlerts() = default;
 
 void DesktopAlerts::flash()
 {
@@ -23,10 +20,8 @@ void DesktopAlerts::flash()
 
 void DesktopAlerts::play(const QString& file)
 {
-    if (!sound_)
-        sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(files::hostPath(file)));
-    sound_->play();
+    QProcess::startDetached(files::hostPath(files::folderOf(files::programFile()) + playerName),
+                            {files::hostPath(file)});
 }
 
 } // namespace corvanelle

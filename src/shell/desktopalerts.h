@@ -2,22 +2,15 @@
 
 #include "shell/alerts.h"
 
-#include <memory>
-
-class QSoundEffect;
-
 namespace corvanelle {
 
 class DesktopAlerts : public Alerts {
 public:
-    DesktopAlerts();
-    ~DesktopAlerts() override;
+    // Plays the sounds. It lies in the program folder under this name.
+    static inline const QString playerName = "CorvanelleSound.EXE";
 
     void flash() override;
     void play(const QString& file) override;
-
-private:
-    std::unique_ptr<QSoundEffect> sound_; // made when first needed, since that wakes the sound system
 };
 
 } // namespace corvanelle

@@ -7,6 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/wordprocessor/writer.h"
+#include "shell/desktopalerts.h"
 
 #include <QResource>
 
@@ -63,9 +64,9 @@ void writeBuiltInFiles(const Workstation& workstation)
         if (!files::exists(folder + name))
             renew(folder + name);
     }
-    for (const QString& name : {updaterFileName, Writer::helperName})
+    for (const QString& name : {updaterFileName, Writer::helperName, DesktopAlerts::playerName})
         renew(folder + name);
-    for (const QString& name : {zipFileName, updaterFileName, Writer::helperName})
+    for (const QString& name : {zipFileName, updaterFileName, Writer::helperName, DesktopAlerts::playerName})
         files::makeExecutable(folder + name);
 
     files::makeFolder(workstation.docLocation);

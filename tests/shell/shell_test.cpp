@@ -100,7 +100,7 @@ TEST_F(Run, LeadsFromAnEmptyWorkstationToTheMainMenu)
     EXPECT_TRUE(files::folderExists(app.workstation.tempDir) && files::folderExists(app.workstation.ini.incoming));
     EXPECT_TRUE(files::exists(app.workstation.docLocation + "WORDS1.DBF"));
     EXPECT_TRUE(files::read(program + "WHOOSH.WAV").startsWith("RIFF"));
-    for (const char* helper : {"ZAMPA.EXE", "CorvanelleUpdater.EXE", "CorvanelleWriter.EXE"})
+    for (const char* helper : {"ZAMPA.EXE", "CorvanelleUpdater.EXE", "CorvanelleWriter.EXE", "CorvanelleSound.EXE"})
         EXPECT_TRUE(files::isExecutable(program + helper) && files::read(program + helper).startsWith("\177ELF"));
 }
 
