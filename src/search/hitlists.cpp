@@ -93,6 +93,7 @@ public:
         view_->setEmphasis(Button::Emphasis::Bold);
         addEditButton();
         attachments_ = addButton("&Attachments", [this] { showAttachments(); })->withIcon("attachment");
+        attachments_->reserveRoomFor("*&Attachments..."); // so that the buttons beside it stay still
         delete_ = addButton("&Delete Document", [this] { remove(); })->withIcon("delete");
         delete_->setVisible(app.user.superUser);
         list_->onCurrentChanged([this] { matchButtons(); });

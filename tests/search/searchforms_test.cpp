@@ -149,6 +149,25 @@ TEST_F(SearchForms, LetAChoiceBeTakenBackButNotACategoryBeSkipped)
     });
 }
 
+TEST_F(SearchForms, ListTheHitsFoundBeforeEsc)
+{
+    const Row model = addOutgoing().row;
+    project().kalin().locked([&] {
+        for (int number = 2; number <= 3000; ++number)
+            project().kalin().append(model, {{kalin::DOCNO, paddedNumber(number)}});
+    });
+    int asked = 0;
+    dialogs.onKeepGoing = [&] { return ++asked != 2; }; // the first look only clears the type-ahead
+
+    inResults(Direction::Outgoing, [](Driver& list) {
+        const QStringList numbers = column(list.grid().grid().rows(), kalin::DOCNO);
+        EXPECT_GT(numbers.size(), 0);
+        EXPECT_LT(numbers.size(), 3000);
+        EXPECT_EQ(numbers.last(), paddedNumber(static_cast<int>(numbers.size()))); // the first ones, in order
+    });
+    EXPECT_THAT(dialogs.takeBoxes(), IsEmpty());
+}
+
 TEST_F(SearchForms, SortByFiveHeadingsAndPrintInThatOrder)
 {
     const QDate day(2024, 2, 20);
