@@ -134,6 +134,14 @@ void Form::settleSize()
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalHeightForWidth(size.width()), leastSize_.height()));
     resize(size.boundedTo(room));
+
+    // A dialog stands over the middle of its parent, which may be small: one that fills the screen stands in its
+    // middle.
+    if (!leastSize_.isNull()) {
+        const QRect screen = this->screen()->availableGeometry();
+        move(std::max(screen.left(), screen.center().x() - width() / 2),
+             std::max(screen.top(), screen.center().y() - (height() + titleBar) / 2));
+    }
 }
 
 Button* Form::addButton(const QString& caption, Action action)
