@@ -66,11 +66,12 @@ Plan planFor(const Project& project, const Document& stored, const Values& chang
 }
 
 // The row decides, since it may have been written after all, by a save that then failed or by another workstation.
+// Once it has gone, its number may have been issued again and the new names be the next document's: they stay.
 void withdraw(Project& project, const Document& document, const Plan& plan, const SecondNames& names)
 {
     documentTable(project, document.direction).locked([&] {
         const Document stored = reread(project, document);
-        if (!stored || getDocumentLocation(project, stored) != plan.to)
+        if (stored && getDocumentLocation(project, stored) != plan.to)
             names.removeNew();
     });
 }

@@ -104,6 +104,7 @@ TEST_F(NewDocuments, ComposingChecksItsBoxesInOrder)
 {
     drive([&] { composeLetter(app, "ACME", ""); },
           {"COMPOSE", [&](Driver& form) {
+               EXPECT_EQ(form.text("Category"), "01"); // the first, of those that every database starts with
                EXPECT_EQ(refusal(form, "Compose..."), "You must Select a Contact at ACME. > Contact");
                form.choose("Contact", "JONES");
                EXPECT_EQ(refusal(form, "Compose..."), "You must Select the document type > Document Type");
