@@ -105,6 +105,12 @@ TEST_F(Attachments, DeletingOffersTheFileBackAndDestroysNone)
 
     EXPECT_THAT(files::list(incoming), ElementsAre("00000001(Att 00000003)(1).PDF", "00000001(Att 00000003).PDF"));
     EXPECT_THAT(files::list(folder), ElementsAre("00000001(Att 00000002).PDF", "00000001.DOC"));
+
+    // The number that was left with its file is issued again, and the file is first set aside.
+    attach(makeFile(incoming + "a.pdf", "a"));
+    const Row again = attach(makeFile(incoming + "b.pdf", "b"));
+    EXPECT_EQ(files::read(attachmentFile(project(), letter, again).path), "b");
+    EXPECT_EQ(files::read(folder + "00000001(Att 00000002)(1).PDF"), "00000001(Att 00000002).PDF");
 }
 
 TEST_F(Attachments, CommentsAreWrittenOnlyWhenChanged)
