@@ -71,6 +71,7 @@ TEST_F(Candidates, AnEventWithoutDelegatesLeadsThroughTheWizard)
         candidates.click("Add Delegates to Event");
     };
     const Script search = [&](Driver& wizard) {
+        EXPECT_EQ(wizard.focused(), "Company");
         wizard.type("Interest 3", "chess");
         wizard.click("Search Contacts for Delegates");
         EXPECT_THAT(dialogs.takeBoxes(),

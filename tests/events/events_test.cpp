@@ -88,6 +88,7 @@ TEST_F(Events, AreAddedEditedFinishedAndDeletedInTheList)
 {
     logIn("AB");
     inList([&](Driver& list) {
+        EXPECT_EQ(list.focused(), "Events");
         EXPECT_EQ(list.text("Comments"), "Black tie");
         EXPECT_FALSE(list.isEnabled("Edit Event") || list.isEnabled("Delegates") || list.isEnabled("Organisers"));
         list.grid().click("Finished");
