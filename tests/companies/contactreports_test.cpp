@@ -89,6 +89,13 @@ TEST_F(ContactReports, TheListsCoverWhatTheirButtonsSayAndMarkCeasedEntries)
         EXPECT_THAT(previewOf(chooser, "Condensed List All Contacts").text(), AllOf(all, Not(HasSubstr("Leeds"))));
         EXPECT_THAT(previewOf(chooser, "List Contacts for : A&B").text(),
                     AllOf(HasSubstr("Archer & Bell"), HasSubstr("Tel 0113 496 0000"), HasSubstr("\n1 contact\n")));
+
+        // The lists have gone through every contact, and the labels are still of the selected one.
+        chooser.click(sheets[2].button,
+                      {sheets[2].form, [](Driver& form) {
+                           form.click("Whole Sheet");
+                           EXPECT_EQ(previewOf(form, "Preview").pages().join("").count("Jones Contact"), 8);
+                       }});
     });
 }
 
