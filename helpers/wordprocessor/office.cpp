@@ -2,6 +2,7 @@
 
 #include "typist.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -37,19 +38,41 @@ Reference<css::uno::XComponentContext> connect(const QString& connection)
     }
 }
 
-// Every hit is found before the first is changed, so a value may hold its own tag.
-void replaceText(const Reference<XTextDocument>& document, const std::vector<Replacement>& replacements)
+// A pattern that matches the text itself.
+QString literally(const QString& text)
 {
+    QString pattern;
+    for (const QChar character : text) {
+        if (QStringView(uR"(\^$.|?*+()[]{})").contains(character))
+            pattern += '\\';
+        pattern += character;
+    }
+    return pattern;
+}
+
+// One search finds every tag before any is changed, so a value is never searched again: it may hold any tag,
+// its own among them.
+void wordReplaceText(const Reference<XTextDocument>& document, const std::vector<Replacement>& replacements)
+{
+    if (replacements.empty())
+        return;
     static const QRegularExpression lineBreak("\r?\n");
+    QHash<QString, OUString> values;
+    QStringList tags;
+    for (const auto& [tag, value] : replacements) {
+        values.insert(tag.toUpper(), unoText(QString(value).replace(lineBreak, "\r")));
+        tags << literally(tag);
+    }
+
     const auto searchable = as<css::util::XSearchable>(document);
     const auto search = searchable->createSearchDescriptor();
     setProperty(search, "SearchCaseSensitive", false);
-    for (const auto& [tag, value] : replacements) {
-        search->setSearchString(unoText(tag));
-        const auto hits = searchable->findAll(search);
-        const OUString text = unoText(QString(value).replace(lineBreak, "\r"));
-        for (sal_Int32 hit = hits->getCount() - 1; hit >= 0; --hit)
-            as<css::text::XTextRange>(hits->getByIndex(hit))->setString(text);
+    setProperty(search, "SearchRegularExpression", true);
+    search->setSearchString(unoText(tags.join('|')));
+    const auto hits = searchable->findAll(search);
+    for (sal_Int32 index = hits->getCount() - 1; index >= 0; --index) {
+        const auto hit = as<css::text::XTextRange>(hits->getByIndex(index));
+        hit->setString(values.value(qText(hit->getString()).toUpper()));
     }
 }
 
@@ -75,7 +98,7 @@ void Office::carryOut(const Request& request)
     if (isNew)
         Typist(context_, document).type(request.layout);
     else if (request.operation == Operation::ReplaceText)
-        replaceText(document, request.replacements);
+        wordReplaceText(document, request.replacements);
     document->unlockControllers();
 
     store(document, request.target,

@@ -17,6 +17,11 @@ inline OUString unoText(const QString& text)
     return {reinterpret_cast<const sal_Unicode*>(text.utf16()), static_cast<sal_Int32>(text.size())};
 }
 
+inline QString qText(const OUString& text)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.getStr()), text.getLength());
+}
+
 inline OUString urlOf(const QString& path)
 {
     return unoText(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));

@@ -53,8 +53,8 @@ public:
 
     virtual QByteArray create(const LetterLayout& layout) = 0;
 
-    // Replaces each tag in turn, in any letter case, in body, tables, headers and footers. The value is taken
-    // literally and in the tag's own type.
+    // Replaces the tags, in any letter case, in body, tables, headers and footers. Each value is taken literally and
+    // in its tag's own type: no tag within it is replaced.
     virtual QByteArray replaceText(const QString& file, const std::vector<Replacement>& replacements) = 0;
 
     // The document's pages, as a PDF.

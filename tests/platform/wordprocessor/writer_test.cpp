@@ -52,7 +52,7 @@ TEST_F(WriterTest, FillsTagsEverywhereLiterallyAndInTheirOwnType)
     const QByteArray merged = writer.replaceText(letter, {{"[REF]", "42/JS"},
                                                           {"[NAME]", "Zoë"},
                                                           {"[ADDRESS]", "1 High St\r\nLeeds\nLS1"},
-                                                          {"[PRICE]", "£5 $1& \\n [price]"},
+                                                          {"[PRICE]", "£5 $1& \\n [price] [none]"},
                                                           {"[NONE]", ""}});
     files::write(letter, merged);
 
@@ -62,7 +62,7 @@ TEST_F(WriterTest, FillsTagsEverywhereLiterallyAndInTheirOwnType)
     EXPECT_THAT(body, HasSubstr("/1 High St/\n/Leeds/\n/LS1/\n"));
 
     const std::string all = readBy("catdoc", {"-w", "-d", "utf-8"});
-    EXPECT_THAT(all, HasSubstr("Price £5 $1& \\n [price], none ."));
+    EXPECT_THAT(all, HasSubstr("Price £5 $1& \\n [price] [none], none ."));
     EXPECT_THAT(all, HasSubstr("Head 42/JS"));
     EXPECT_THAT(all, HasSubstr("Foot 42/JS"));
 }

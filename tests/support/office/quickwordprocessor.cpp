@@ -2,6 +2,8 @@
 
 #include "platform/files/files.h"
 
+#include <QRegularExpression>
+
 namespace corvanelle::test {
 
 void QuickWordProcessor::start(const QString& /*program*/)
@@ -37,10 +39,25 @@ QByteArray QuickWordProcessor::replaceText(const QString& file, const std::vecto
     if (diesAfterMerges && merges_ >= *diesAfterMerges)
         throw WordProcessorUnavailable("The word processor has died.");
     ++merges_;
-    QString content = QString::fromUtf8(files::read(file));
-    for (const auto& [tag, value] : replacements)
-        content.replace(tag, value, Qt::CaseInsensitive);
-    return content.toUtf8();
+    const QString content = QString::fromUtf8(files::read(file));
+    if (replacements.empty())
+        return content.toUtf8();
+    QStringList tags;
+    QHash<QString, QString> values;
+    for (const auto& [tag, value] : replacements) {
+        tags << QRegularExpression::escape(tag);
+        values.insert(tag.toUpper(), value);
+    }
+    const QRegularExpression anyTag(tags.join('|'), QRegularExpression::CaseInsensitiveOption);
+
+    // Like the real one, it never searches a value that it has put in.
+    QString merged;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& hit : anyTag.globalMatch(content)) {
+        merged += content.mid(done, hit.capturedStart() - done) + values.value(hit.captured().toUpper());
+        done = hit.capturedEnd();
+    }
+    return (merged + content.mid(done)).toUtf8();
 }
 
 QByteArray QuickWordProcessor::render(const QString& file)
