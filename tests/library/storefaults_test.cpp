@@ -106,17 +106,20 @@ TEST_P(StoreFaults, MovingWithAttachments)
     const auto move = [](Project& project) {
         return !!relocate(project, first(project), {{kalin::DOCPUBLIC, false}}).saved;
     };
+    const auto folder = [&] { return privateRoot + "GEN\\ACME____\\"; };
     tryEach(
         [&] {
             const Document document = addOutgoing();
             addAttachment(document);
             addAttachment(document);
+            makeFile(folder() + "00000001.PDF", "another's");
         },
         move,
         [&](Project& project, bool succeeded) {
             EXPECT_FALSE(succeeded && first(project)[kalin::DOCPUBLIC]);
             EXPECT_TRUE(move(project)) << "a repeat finishes it";
-            EXPECT_EQ(files::list(privateRoot + "GEN\\ACME____\\").size(), 3);
+            EXPECT_EQ(files::list(folder()).size(), 4);
+            EXPECT_EQ(files::read(folder() + "00000001.PDF"), "another's");
         });
 }
 
