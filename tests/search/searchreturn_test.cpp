@@ -85,6 +85,18 @@ TEST_F(SearchReturn, TheHubStandsOnTheLastDocumentSavedFromTheResults)
     fromHub(
         "Outgoing Documents", [](Driver& search) { search.click("Search", {"RESULTS"}); },
         [](Driver& hub) { EXPECT_EQ(standsOn(hub, "Outgoing"), "ACME JONES 00000001"); });
+
+    // Removed meanwhile: the hub lists what is left.
+    const auto removeFirst = [this](Driver& search) {
+        search.click("Search", {"RESULTS", [this](Driver& list) {
+                                    list.grid().select("Ref. No.", "00000001");
+                                    dialogs.answers = {Answer::Yes};
+                                    list.click("Delete Document");
+                                }});
+    };
+    fromHub("Outgoing Documents", removeFirst, [](Driver& hub) {
+        EXPECT_THAT(hub.grid("Outgoing").column("Ref. No."), testing::ElementsAre("00000002", "00000003"));
+    });
 }
 
 } // namespace
