@@ -62,8 +62,8 @@ public:
                 systemName +
                 " where to look, click on the button with three dots above and navigate to where your copy of "
                 "winword.exe is located.\n\n"
-                "TRY LOOKING IN C:\\PROGRAM FILES\\MICROSOFT OFFICE\\OFFICE");
-        addNote("On this system the word processor is LibreOffice Writer. Its program is called soffice.");
+                "TRY LOOKING IN C:\\PROGRAM FILES\\MICROSOFT OFFICE\\OFFICE\n\n"
+                "On this system the word processor is LibreOffice Writer. Its program is called soffice.");
     }
 
 private:
