@@ -2,6 +2,7 @@
 #include "events/events.h"
 #include "events/innerforms.h"
 #include "forms/form.h"
+#include "forms/look.h"
 #include "reference/choices.h"
 
 namespace corvanelle {
@@ -38,8 +39,8 @@ EventDialog::EventDialog(App& app, const Twin& twin, const Row& event)
     description_ = addText("&Description", event, kalevent::DESCRIP);
     const QString organiser = event ? event[kalevent::NAMEREF] : app.user.code;
     bind(addDropDown("&Organiser", eventUserChoices(project()), organiser), kalevent::NAMEREF)->setRequired();
-    addMoment("Starting", kalevent::STARTDATE, kalevent::STARTTIME);
-    addMoment("Ending", kalevent::ENDDATE, kalevent::ENDTIME);
+    addMoment("S&tarting", kalevent::STARTDATE, kalevent::STARTTIME);
+    addMoment("&Ending", kalevent::ENDDATE, kalevent::ENDTIME);
     addText("&Location", event, kalevent::LOCATION);
     addMemo("&Comments / Notes", event, kalevent::COMMENTS, 5)->addSpellingButton("Checking Spelling in 'Comments'");
     addMainButton(twin.saveButton, [this] { save(); });
@@ -50,9 +51,10 @@ void EventDialog::addMoment(const QString& label, const DateField& date, const T
 {
     Panel& row = addRow(label);
     DateBox* dateBox = row.addDate({}, event_, date);
-    dateBox->setAccessibleName(label + " date");
+    const QString name = look::plainCaption(label);
+    dateBox->setAccessibleName(name + " date");
     dateBox->addCalendar();
-    bind(row.addTime({}, event_ ? event_[time] : "00:00"), time)->setAccessibleName(label + " time");
+    bind(row.addTime({}, event_ ? event_[time] : "00:00"), time)->setAccessibleName(name + " time");
     row.addStretch();
 }
 

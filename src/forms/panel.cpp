@@ -242,8 +242,14 @@ StatusLine* Panel::addStatusLine(const QString& text)
 Panel& Panel::addRow(const QString& label)
 {
     auto* row = new QWidget;
-    place(row, makeLabel(label, nullptr), Span::WholeWidthUnlessLabelled);
-    return nest(row, Flow::Across);
+    QLabel* caption = makeLabel(label, nullptr);
+    place(row, caption, Span::WholeWidthUnlessLabelled);
+    Panel& nested = nest(row, Flow::Across);
+    if (caption && look::plainCaption(label) != label) {
+        caption->setText(label);
+        nested.rowCaption_ = caption;
+    }
+    return nested;
 }
 
 Panel& Panel::addColumn(int stretch)
@@ -329,6 +335,8 @@ void Panel::placeBox(const QString& label, EntryBox& box, Span span)
     QLabel* caption = makeLabel(label, box.widget());
     place(holder, caption, span);
     box.mount(line, caption);
+    if (rowCaption_)
+        std::exchange(rowCaption_, nullptr)->setBuddy(box.widget());
 }
 
 Panel& Panel::nest(QWidget* surface, Flow flow)

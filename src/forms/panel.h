@@ -89,6 +89,7 @@ public:
     StatusLine* addStatusLine(const QString& text = {});
 
     // Things side by side. With a label, or with " " for none, the row starts in this panel's column of boxes.
+    // The label's access key goes to the first box in the row.
     Panel& addRow(const QString& label = {});
 
     // Things one below the other. In a row, the spare width is shared out by `stretch`.
@@ -130,7 +131,8 @@ private:
     QWidget* surface_;
     QGridLayout* layout_;
     Flow flow_;
-    int next_ = 0; // the row or column that the next thing takes
+    int next_ = 0;                 // the row or column that the next thing takes
+    QLabel* rowCaption_ = nullptr; // whose access key goes to the row's first box
     std::list<Panel> nested_;
 };
 

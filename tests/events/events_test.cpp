@@ -101,6 +101,8 @@ TEST_F(Events, AreAddedEditedFinishedAndDeletedInTheList)
                                     ElementsAre("Error: Sorry - You must complete the Event Description."));
                         EXPECT_EQ(dialog.focused(), "Description");
                         dialog.type("Description", "Golf");
+                        dialog.press(Qt::ALT | Qt::Key_E);
+                        EXPECT_EQ(dialog.focused(), "Ending date");
                         dialog.type("Ending date", "09/07/2024");
                         dialog.click("Save New Event");
                     }});
