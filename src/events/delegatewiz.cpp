@@ -29,7 +29,7 @@ DelegateWiz::DelegateWiz(App& app, const Row& event) : Form(app, "DELEGATEWIZ", 
         interests_.push_back(addInterestBox(*this, box == 1 ? "&Interests" : " "));
         interests_.back()->setAccessibleName("Interest " + QString::number(box));
     }
-    comments_ = addCode("Comments / Notes", {}, longestComments);
+    comments_ = addCode("Co&mments / Notes", {}, longestComments);
     comments_->addRemark("(Contains)");
 
     addMainButton("&Search Contacts for Delegates", [this, &event] {
