@@ -87,6 +87,7 @@ TEST_F(BackupRules, RestoreGivesBackTheRowsAndFilesAndKeepsLaterDocuments)
     files::erase(letterTemplate);
     addCompany("NEW");
     makeFile(letter, "second draft");
+    ASSERT_TRUE(files::setReadOnly(letter, true));
     const QString later = makeFile(dataLocation + "Attachments\\00000002.PDF");
     const QString strayTable = makeFile(dataLocation + "STRAY.DBF");
     ASSERT_EQ(restoreFrom(disc), RunOutcome::Completed);
@@ -94,6 +95,7 @@ TEST_F(BackupRules, RestoreGivesBackTheRowsAndFilesAndKeepsLaterDocuments)
     EXPECT_THAT(companies(), ElementsAre("OLD"));
     EXPECT_EQ(project().kalcomp().find(KALCOMP1, "OLD")[kalcomp::COMMENTS], "a memo");
     EXPECT_EQ(files::read(letter), "first draft");
+    EXPECT_FALSE(files::isReadOnly(letter));
     EXPECT_EQ(files::read(letterTemplate), "template");
     EXPECT_TRUE(files::exists(later));
     EXPECT_FALSE(files::exists(strayTable) || files::isInUse(letter));
