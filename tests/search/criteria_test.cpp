@@ -1,9 +1,15 @@
+#include "forms/windowdialogs.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
 #include "search/criteria.h"
+#include "search/scan.h"
 #include "support/office/office.h"
 
+#include <QTest>
+#include <QTimer>
+
 #include <random>
+#include <thread>
 
 namespace corvanelle::test {
 namespace {
@@ -123,6 +129,40 @@ TEST_F(Scans, StopAtEscWithTheHitsSoFarAndHoldUpNobody)
     EXPECT_GT(hits.size(), 0);
     EXPECT_LT(hits.size(), all.size());
     EXPECT_TRUE(std::ranges::is_sorted(hits, {}, [&](const QString& number) { return all.indexOf(number); }));
+}
+
+// A window of the program, which the scan must keep painting.
+class Window : public QWidget {
+public:
+    std::function<void()> onPainted = [] {};
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { onPainted(); }
+};
+
+TEST_F(Scans, KeepTheWindowPaintedAndStopWhenTheUserPressesEsc)
+{
+    using namespace std::chrono_literals;
+    generate(Direction::Outgoing, 400);
+    WindowDialogs windows;
+    dialogs.onKeepGoing = [&] { return windows.keepGoing(); };
+    Window window;
+    window.show();
+    QApplication::processEvents();
+
+    // Once the window has been painted during the scan, the user presses Esc.
+    QTimer::singleShot(50ms, &window, [&] {
+        window.onPainted = [&] { QTimer::singleShot(0, &window, [&] { QTest::keyClick(&window, Qt::Key_Escape); }); };
+        window.update();
+    });
+    const auto slowly = [](const Row& /*row*/) {
+        std::this_thread::sleep_for(2ms); // as over a slow share
+        return true;
+    };
+    const std::vector<Row> hits = criteriaScan(app, {project().kalin(), KALIN1, {}, slowly});
+
+    EXPECT_GT(hits.size(), 0);
+    EXPECT_LT(hits.size(), project().kalin().rows().toVector().size() / 2);
 }
 
 TEST_F(Scans, MissOnlyOriginalsWhoseFileIsNotInItsFolder)
