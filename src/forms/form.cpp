@@ -112,8 +112,9 @@ bool Form::run()
                 guarded(action);
         });
         loop.exec();
-        if (parentWidget())
-            parentWidget()->activateWindow();
+        // Not the parent, which may have closed meanwhile, as a form does that opens another on its way out.
+        if (QWidget* window = frontWindow())
+            window->activateWindow();
     }
     if (app_.ending)
         throw ProgramEnd();
@@ -126,10 +127,17 @@ void Form::settleSize()
         buttonRow_->surface()->hide();
     for (Grid* grid : Grid::allIn(this))
         grid->open();
+    refit();
+}
 
+void Form::refit()
+{
     constexpr int titleBar = 36;
     const QSize room = screen()->availableSize() - QSize(look::margin, titleBar);
-    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + 6 * look::margin;
+    // Title bars tend to be bold, with their buttons beside the caption.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 12 * look::margin;
     QSize size = sizeHint().expandedTo(leastSize_).expandedTo({captionWidth, 0});
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalHeightForWidth(size.width()), leastSize_.height()));

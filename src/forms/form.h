@@ -47,6 +47,9 @@ public:
     // Makes the form at least this share of the screen's width and height.
     void fillScreen(double width, double height);
 
+    // Takes the size that what it shows needs, as on opening: after parts of an open form were shown or hidden.
+    void refit();
+
     // Once the form is on the screen.
     void onOpened(Action action) { opened_.push_back(std::move(action)); }
 

@@ -38,8 +38,11 @@ public:
         addBanner(*this);
         number_ = addDisplay("Project", {}, kalpj::PROJECTNO.width);
         Panel& halves = addRow();
-        addWork(halves.addColumn());
-        addCorrespondence(halves.addGroup("Correspondence For My Attention"));
+        Panel& work = halves.addColumn();
+        // Takes the spare width, and all of it while the correspondence is hidden.
+        work.surface()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        addWork(work);
+        addCorrespondence(halves.addGroup("Correspondence For My Attention", 0));
         status_ = addStatusLine();
         addCloseButton("Quit System", [&app] {
             if (app.dialogs.ask("Quit System", "Exit Now"))
@@ -107,7 +110,11 @@ private:
         status_->say("Opening Tables ...");
         number_->setValue(settings.number);
         events_->setVisible(user.allowEvents || user.superUser);
-        correspondence_->setVisible(settings.recvMail);
+        if (correspondence_->isHidden() == settings.recvMail) {
+            correspondence_->setVisible(settings.recvMail);
+            if (isVisible())
+                refit();
+        }
 
         status_->say("Opening Tables KALPM");
         settings.inhibitDays = inhibitDaysOf(project(), app().workstation.fixDays);

@@ -59,6 +59,21 @@ TEST_F(MainMenu, HidesWhatTheUserOrTheProjectHasNoUseFor)
     EXPECT_EQ(alerts.flashes, 0);
 }
 
+TEST_F(MainMenu, MakesRoomForTheCorrespondenceWhenItIsSwitchedOn)
+{
+    project().settings.recvMail = false;
+    const auto switchOn = [&](Driver& /*utilities*/) { project().settings.recvMail = true; };
+    menu([&](Driver& form) {
+        form.click("Other Utilities", {"OTHUTILS", switchOn});
+        EXPECT_TRUE(form.isShown(outgoing));
+        for (const QLabel* note : form.form().findChildren<QLabel*>()) {
+            if (note->isVisible() && note->wordWrap()) {
+                EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+            }
+        }
+    });
+}
+
 TEST_F(MainMenu, MarksFlashesAndSoundsOnceForNewCorrespondence)
 {
     Table& distribution = secondDesk().project().kalis();
