@@ -158,12 +158,18 @@ TEST_F(FolderRuleTest, EveryRootWithAndWithoutTheRegister)
 
 TEST_F(FolderRuleTest, NoValueLeadsOutsideItsRoot)
 {
+    Table(R"(C:\Tarvolis\KALJOBS.DBF)", Access::Shared)
+        .append({{kaljobs::CODE, "        13"},
+                 {kaljobs::CLIENT, "X"},
+                 {kaljobs::DESCRIP, R"(\..\..\)"},
+                 {kaljobs::LOCATION, "C:*"}});
     expect({{Settings::Plain, {.jobNo = R"(..\..\X)"}, root + R"(_\_\X\)"},
             {Settings::Plain, {.jobNo = "/.. /A"}, root + R"(_\A\)"},
             {Settings::Plain, {.jobNo = "C:*?\"\t"}, root + R"(C____\)"},
             {Settings::Plain, {.jobNo = "12/34"}, root + R"(12\34\)"},
             {Settings::Plain, {.enqNo = "/../.."}, root + R"(E\_\_\)"},
-            {Settings::Plain, {.owner = "..", .isPublic = false}, root + R"(Users\________\)"}});
+            {Settings::Plain, {.owner = "..", .isPublic = false}, root + R"(Users\________\)"},
+            {Settings::Linked, {.jobNo = "        13"}, R"(C:\Jobs\13 X \_\_\ C__\)"}});
 }
 
 TEST_F(FolderRuleTest, CategoryAndCompanyLevels)
