@@ -4,6 +4,7 @@
 #include "distribution/rights.h"
 #include "distribution/worklistform.h"
 #include "forms/legend.h"
+#include "forms/look.h"
 #include "library/documentlookups.h"
 #include "library/viewing.h"
 
@@ -109,6 +110,11 @@ void DistributedToMe::addIssue(Panel& panel)
     dealtWith_ = panel.addRow().addTick("&Mark as 'Dealt With'", false);
     dealtWith_->onChanged(
         [this] { onCurrentRow([this](const Row& row) { list_.setDealtWith(row, dealtWith_->value()); }); });
+
+    // Only the heading is bold.
+    look::setBold(panel.surface());
+    for (QWidget* inside : panel.surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        look::setBold(inside, false);
 }
 
 void DistributedToMe::addNotes(Panel& panel)
