@@ -58,6 +58,7 @@ TEST_F(ResultEdits, OpenOnTheStoredRowAndShowTheSavedOneInTheList)
                        form.press(Qt::Key_Escape);
                    }));
         EXPECT_EQ(list.grid().current("Title"), "Title 1");
+        EXPECT_EQ(reread(project(), letter)[kalin::OTHREF], letter[kalin::OTHREF]);
 
         list.grid().select("Ref. No.", copy.number());
         list.click("Edit Document Details", editing(Direction::Outgoing, [](Driver& form) {
@@ -65,9 +66,13 @@ TEST_F(ResultEdits, OpenOnTheStoredRowAndShowTheSavedOneInTheList)
                        recategorise()(form);
                    }));
         EXPECT_EQ(list.grid().current("Category"), "NEW");
+
+        secondDesk().project().kalin().remove(letter.row);
+        list.grid().select("Ref. No.", letter.number());
+        list.click("Edit Document Details"); // no form opens on it
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(documentGone));
     });
 
-    EXPECT_EQ(reread(project(), letter)[kalin::OTHREF], letter[kalin::OTHREF]);
     EXPECT_EQ(reread(project(), copy)[kalin::CATEGORY], "NEW");
     EXPECT_TRUE(files::exists(file));
 }
