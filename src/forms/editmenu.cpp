@@ -113,6 +113,8 @@ void shortcut(Form& form, QWidget* box, QPoint position)
 
 void spellcheck(Form& form, QWidget* box, const QString& caption)
 {
+    if (dynamic_cast<NumberBox*>(box) || dynamic_cast<TimeBox*>(box))
+        return;
     if (auto* line = dynamic_cast<TextBox*>(box); line && line->echoMode() == QLineEdit::Normal)
         spellcheckBox(form, line, caption);
     spellcheckBox(form, dynamic_cast<MemoBox*>(box), caption);

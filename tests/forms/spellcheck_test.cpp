@@ -1,3 +1,4 @@
+#include "forms/editmenu.h"
 #include "forms/spellcheck.h"
 #include "support/forms/driver.h"
 
@@ -56,6 +57,24 @@ TEST_F(Spelling, ASoundTextOpensNoDialog)
 {
     EXPECT_EQ(checked("All is well", {}), "All is well");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("No spelling mistakes were found."));
+}
+
+TEST_F(Spelling, IsOnlyForTextThatTheUserMayChange)
+{
+    Form form(app, "NOTES", "Notes");
+    QLineEdit* readOnly = form.addText("Read Only", "recieved", 20);
+    readOnly->setReadOnly(true);
+    QWidget* disabled = form.addText("Disabled", "recieved", 20);
+    disabled->setEnabled(false);
+    QWidget* number = form.addNumber("Number", 12, 4);
+    QWidget* time = form.addTime("Time", "12:30");
+    QWidget* date = form.addDate("Date", QDate(2024, 3, 9));
+    drive([&] { form.run(); },
+          {"NOTES", [&](Driver& /*notes*/) {
+               for (QWidget* box : std::initializer_list<QWidget*>{readOnly, disabled, number, time, date})
+                   spellcheck(form, box, "Checking Spelling");
+           }});
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace

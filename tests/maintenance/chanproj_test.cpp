@@ -29,9 +29,9 @@ protected:
 
 TEST_F(ChangeOfNumber, RenamesTheFolderByTheCleanedNumberAndTheListFollows)
 {
-    changeTo("..\\p:2", {Answer::Yes, Answer::Yes});
-    const QString renamed = "C:\\Projects\\___P_2\\";
-    EXPECT_EQ(numberIn(renamed), "___P_2");
+    changeTo("..\\p:\"2", {Answer::Yes, Answer::Yes});
+    const QString renamed = "C:\\Projects\\___P__2\\";
+    EXPECT_EQ(numberIn(renamed), "___P__2");
     EXPECT_EQ(list().rows().first()[dtafiles::PATH], renamed);
     EXPECT_EQ(dialogs.messages.at(2).caption, "Changed");
     EXPECT_TRUE(app.ending);
