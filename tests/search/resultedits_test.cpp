@@ -1,5 +1,6 @@
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "search/searchforms.h"
 #include "support/forms/driver.h"
 
@@ -82,10 +83,12 @@ TEST_F(ResultEdits, AnIncomingDocumentMovesWithItsAttachmentsBelowIncoming)
     const Document received = addIncoming();
     const Row attachment = addAttachment(received);
     const QString before = documentFile(project(), received).path;
+    const QString after = QString(before).replace(R"(\General\)", R"(\New Matters\)");
+    const QString blocker = makeFile(files::folderOf(after).chopped(1)); // a file where the new folder would be
 
     inResults(Direction::Incoming, [&](Driver& list) {
         list.click("*Attachments...", {"DOCATTS"});
-        list.click("Edit Document Details", editing(Direction::Incoming, [](Driver& form) {
+        list.click("Edit Document Details", editing(Direction::Incoming, [&](Driver& form) {
                        EXPECT_TRUE(form.isShown("Pick Enquiry") && form.isShown("Pick Job"));
                        form.click("Pick Enquiry"); // no register: nothing opens
                        form.type("Date", "");
@@ -93,13 +96,17 @@ TEST_F(ResultEdits, AnIncomingDocumentMovesWithItsAttachmentsBelowIncoming)
                        EXPECT_EQ(form.focused(), "Date");
                        form.type("Date", "01022024");
                        recategorise()(form);
+                       EXPECT_EQ(reread(project(), received)[kalrecd::DATERECD], received[kalrecd::DATERECD]);
+                       files::erase(blocker);
+                       form.click("Save");
                    }));
         EXPECT_EQ(list.grid().current("Category"), "NEW");
     });
 
-    EXPECT_THAT(dialogs.takeBoxes(), ElementsAre("Problem: You must complete the Date Raised"));
+    EXPECT_THAT(dialogs.takeBoxes(),
+                ElementsAre("Problem: You must complete the Date Raised", "System Problem: Unable to Move Document."));
     const Document saved = reread(project(), received);
-    EXPECT_EQ(documentFile(project(), saved).path, QString(before).replace(R"(\General\)", R"(\New Matters\)"));
+    EXPECT_EQ(documentFile(project(), saved).path, after);
     EXPECT_TRUE(documentFile(project(), saved).exists && attThere(project(), attachment));
     EXPECT_FALSE(files::exists(before));
 }
