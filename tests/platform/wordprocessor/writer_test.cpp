@@ -49,6 +49,8 @@ TEST_F(WriterTest, FillsTagsEverywhereLiterallyAndInTheirOwnType)
                          R"({\i [ADDRESS]}\par Price [PRICE], none [NONE].\par )" +
                              QByteArray("Antiword refuses a short file. ").repeated(50) + '}');
     const WordProcessor::Use use(writer, {});
+    files::write(letter, writer.replaceText(letter, {})); // a real .DOC, as templates are
+    ASSERT_TRUE(files::read(letter).startsWith("\xD0\xCF\x11\xE0"));
     const QByteArray merged = writer.replaceText(letter, {{"[REF]", "42/JS"},
                                                           {"[NAME]", "Zoë"},
                                                           {"[ADDRESS]", "1 High St\r\nLeeds\nLS1"},
