@@ -58,6 +58,15 @@ TEST_F(Store, AFileKeepsItsWholeExtensionAndIsFoundByThreeLetters)
     }
 }
 
+TEST_F(Store, AnExtensionFromARowNamesAFileInItsFolderAndNoOther)
+{
+    const Document document = addOutgoing({{kalin::ATTEXT, R"(\..)"}});
+    const Row attachment = addAttachment(document, {{kalatt::ATTEXT, ":*?"}});
+    EXPECT_EQ(documentFile(project(), document).path, folder + "00000001._..");
+    EXPECT_EQ(attachmentFile(project(), document, attachment).path, folder + "00000001(Att 00000001).___");
+    EXPECT_EQ(files::list(folder).size(), 2);
+}
+
 TEST_F(Store, LeftOversAreSetAsideAndNeverTakenForTheNewFile)
 {
     for (const char* name : {"00000001.doc", "00000001.DOCM", "00000001(1).DOC", "00000001.PDF"})
