@@ -53,6 +53,18 @@ Answer answerOf(int button)
 }
 
 // Puts the text into a box of its own, between the message and its buttons.
+// Without an icon Qt still indents the text, which then stands off-centre.
+void dropIndent(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    for (int index = 0; grid && index < grid->count(); ++index) {
+        if (QLayoutItem* item = grid->itemAt(index); item->spacerItem()) {
+            delete grid->takeAt(index);
+            return;
+        }
+    }
+}
+
 void addCopyable(QMessageBox& box, const QString& text)
 {
     auto* edit = new QPlainTextEdit(text);
@@ -111,6 +123,8 @@ Answer WindowDialogs::show(const Message& message)
     notify({}, 0s);
     QMessageBox box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
+    if (message.icon == Message::Icon::None)
+        dropIndent(box);
     if (message.defaultsToNo)
         box.setDefaultButton(QMessageBox::No);
     if (!message.copyable.isEmpty())
