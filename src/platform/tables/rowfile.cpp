@@ -145,6 +145,13 @@ void RowFile::restore(const Patch& patch) noexcept
     }
 }
 
+void RowFile::dropLeftOvers()
+{
+    refresh();
+    if (file_.size() > offsetOf(count_ + 1) + std::ssize(endOfRows))
+        cutAfter(count_);
+}
+
 // Some programs read up to the end mark instead of counting.
 void RowFile::cutAfter(RowNumber last) noexcept
 {

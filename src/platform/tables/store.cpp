@@ -30,6 +30,8 @@ Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
     index_.emplace(files_.index(), access_, std::move(wanted), rows_);
     const FileLock held = lock(access == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
     catchUp();
+    if (access_ != Access::ReadOnly)
+        rows_.dropLeftOvers();
 }
 
 FileLock Store::lock(Sharing sharing) const

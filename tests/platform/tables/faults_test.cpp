@@ -1,6 +1,9 @@
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "sample.h"
 #include "support/faults.h"
+
+#include <QFile>
 
 namespace corvanelle::sample {
 namespace {
@@ -22,12 +25,30 @@ protected:
         before.erase(2);
     }
 
+    // Programs that read up to the end mark instead of counting must find the counted rows and no more.
+    static void expectEndMarkAfterTheCountedRows()
+    {
+        QFile file(files::hostPath(tablePath));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto number = [&](int at, int size) {
+            qint64 value = 0;
+            for (int i = size - 1; i >= 0; --i)
+                value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+            return value;
+        };
+        const qint64 end = number(8, 2) + number(4, 4) * number(10, 2);
+        EXPECT_EQ(bytes.size(), end + 1);
+        EXPECT_EQ(bytes.at(end), '\x1A');
+    }
+
     // A reader, who may mend nothing, and then a writer must find the same whole table, and it must take more rows.
     static Model whatIsFound()
     {
         const Model found = contentOf(open(Access::ReadOnly));
         expectAgreement(open(Access::ReadOnly), found);
         Table table = open();
+        expectEndMarkAfterTheCountedRows();
         EXPECT_THAT(files::list("C:\\"), ElementsAre("LETTERS.CDX", "LETTERS.DBF", "LETTERS.FPT"));
         Model grown = found;
         fill(table, grown, 3);
