@@ -123,8 +123,17 @@ bool Form::run()
 
 void Form::settleSize()
 {
-    if (buttonRow_->surface()->findChildren<Button*>().isEmpty())
+    const QList<Button*> buttons = buttonRow_->surface()->findChildren<Button*>();
+    if (buttons.isEmpty())
         buttonRow_->surface()->hide();
+    // A caption of two lines makes its button taller, and the others in the row as tall.
+    int tallest = 0;
+    for (const Button* button : buttons)
+        tallest = std::max(tallest, button->sizeHint().height());
+    for (Button* button : buttons) {
+        if (button->sizeHint().height() < tallest)
+            button->setFixedHeight(tallest);
+    }
     for (Grid* grid : Grid::allIn(this))
         grid->open();
     refit();
