@@ -110,11 +110,12 @@ void MemoFile::sync()
 }
 
 // A crash leaves the header behind the file and a cut leaves it ahead. Either way no block is used twice.
+// New memos go at the end of the file, whatever its header states: a first free block beyond the end can only be
+// damage, and writing there would leave a gap as large as the number is wrong.
 std::int64_t MemoFile::firstFreeOffset() const
 {
     file_.reconcile();
-    const auto stated = static_cast<std::int64_t>(bigEndian(readWhole(file_, 0, 4).data(), 4));
-    return std::max(stated * blockSize_, roundedUp(file_.size()));
+    return roundedUp(file_.size());
 }
 
 std::int64_t MemoFile::roundedUp(std::int64_t size) const

@@ -4,6 +4,7 @@
 #include "platform/files/paths.h"
 #include "sample.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace corvanelle::sample {
@@ -137,8 +138,13 @@ TEST(TheFuzzersCorpus, CausesNothingWorseThanAnError)
     const QString corpus = files::asFolder(files::systemPath(CORPUS_FOLDER));
     const QStringList names = files::list(corpus);
     ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names)
+    for (const QString& name : names) {
         EXPECT_NO_THROW(exercise(files::read(corpus + name).toStdString())) << name.toStdString();
+        // A number read from damage must not make a file grow by as much as the number is wrong.
+        for (const QString& path : {tablePath, memoPath, indexPath})
+            EXPECT_LT(QFileInfo(files::hostPath(path)).size(), 1 << 20)
+                << name.toStdString() << ' ' << path.toStdString();
+    }
 }
 
 } // namespace
