@@ -141,6 +141,10 @@ void Form::settleSize()
 
 void Form::refit()
 {
+    // What was shown or hidden reaches the form's own layout through requests posted level by level.
+    constexpr int deepestNesting = 8;
+    for (int level = 0; level < deepestNesting; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     constexpr int titleBar = 36;
     const QSize room = screen()->availableSize() - QSize(look::margin, titleBar);
     // Title bars tend to be bold, with their buttons beside the caption.

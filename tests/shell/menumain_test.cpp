@@ -62,15 +62,20 @@ TEST_F(MainMenu, HidesWhatTheUserOrTheProjectHasNoUseFor)
 TEST_F(MainMenu, MakesRoomForTheCorrespondenceWhenItIsSwitchedOn)
 {
     project().settings.recvMail = false;
-    const auto switchOn = [&](Driver& /*utilities*/) { project().settings.recvMail = true; };
+    const auto switchTo = [&](bool on) {
+        return Visit{"OTHUTILS", [this, on](Driver& /*utilities*/) { project().settings.recvMail = on; }};
+    };
     menu([&](Driver& form) {
-        form.click("Other Utilities", {"OTHUTILS", switchOn});
+        const QSize alone = form.form().size();
+        form.click("Other Utilities", switchTo(true));
         EXPECT_TRUE(form.isShown(outgoing));
         for (const QLabel* note : form.form().findChildren<QLabel*>()) {
             if (note->isVisible() && note->wordWrap()) {
                 EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
             }
         }
+        form.click("Other Utilities", switchTo(false));
+        EXPECT_EQ(form.form().size(), alone);
     });
 }
 
