@@ -63,8 +63,9 @@ fields() {
     done
 }
 
+# photograph <name> [window]: the screen, or the window with that id.
 photograph() {
-    import -window root "$evidence/$1.png" 2>/dev/null || true
+    import -window "${2:-root}" "$evidence/$1.png" 2>/dev/null || true
 }
 
 fail() {

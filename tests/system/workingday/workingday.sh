@@ -134,7 +134,10 @@ keys Tab
 write 'AB/123'
 keys Tab
 write TENDER
-keys Tab Return
+keys Tab
+sleep 3.5 # until the notice of the category box has passed
+photograph compose "$(window 'Compose New Correspondence')"
+keys Return
 at 'Add Keyword' alt+y
 at 'Document Options' alt+o
 
@@ -149,6 +152,7 @@ distribute() {
     at 'Document Distribution' Escape
 }
 distribute CLERK
+photograph hub "$(window 'Companies & Contacts')"
 
 step "a received file"
 printf 'Quay wall drawings, revision B\n' >"$home/\$INCOMING/drawings.txt"
