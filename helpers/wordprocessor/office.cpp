@@ -108,9 +108,10 @@ void Office::carryOut(const Request& request)
 
 Reference<XTextDocument> Office::load(const OUString& url)
 {
-    const auto unseenAndInert =
-        options({option("Hidden", true), option("MacroExecutionMode", css::document::MacroExecMode::NEVER_EXECUTE),
-                 option("UpdateDocMode", css::document::UpdateDocMode::NO_UPDATE)});
+    // Read-only, which also saves a lock file: the work is stored under another name.
+    const auto unseenAndInert = options({option("Hidden", true), option("ReadOnly", true),
+                                         option("MacroExecutionMode", css::document::MacroExecMode::NEVER_EXECUTE),
+                                         option("UpdateDocMode", css::document::UpdateDocMode::NO_UPDATE)});
     Reference<XTextDocument> document(desktop_->loadComponentFromURL(url, "_blank", 0, unseenAndInert),
                                       css::uno::UNO_QUERY);
     if (!document.is())
