@@ -21,6 +21,31 @@ private:
     EntryBox& box_;
 };
 
+namespace {
+
+// Keeps the room beside a box only while something in it is shown, so that the box then reaches as far as the boxes
+// above and below it.
+class Beside : public QObject {
+public:
+    explicit Beside(QWidget* room) : QObject(room), room_(room) {}
+
+    void watch(QWidget* companion) { companion->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            const QList<QWidget*> companions = room_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            room_->setHidden(std::ranges::all_of(companions, &QWidget::isHidden));
+        }
+        return false;
+    }
+
+    QWidget* room_;
+};
+
+} // namespace
+
 EntryBox::EntryBox(Form& form, QWidget* widget)
     : form_(form), widget_(widget), watcher_(std::make_unique<Watcher>(*this))
 {}
@@ -103,6 +128,8 @@ void EntryBox::addBeside(QWidget* companion)
         beside_->setEnabled(!widget_->testAttribute(Qt::WA_ForceDisabled));
     }
     beside_->layout()->addWidget(companion);
+    if (line_)
+        (new Beside(beside_))->watch(companion);
 }
 
 bool EntryBox::leave()

@@ -41,7 +41,8 @@ TEST_F(DatabaseListForm, StartsOnTheDatabaseChosenLastAndMakesItsFolder)
     app.workstation.ini.lastProject = QString("MILL LANE").leftJustified(60);
     const Row chosen = pick([](Driver& form) {
         EXPECT_THAT(form.grid().column("Description"), ElementsAre("BRIDGE", "MILL LANE", "OLD MILL"));
-        EXPECT_FALSE(form.isEnabled("Data Path") || form.isShown("Save"));
+        EXPECT_FALSE(form.isEnabled("Data Path") || form.isShown("Save") || form.isShown("Pick Folder"));
+        EXPECT_EQ(form.control("Data Path").width(), form.control("Description").width());
         form.click("Select Database");
     });
     EXPECT_EQ(chosen[dtafiles::DESC], "MILL LANE");
@@ -80,6 +81,8 @@ TEST_F(DatabaseListForm, HasAHandMadeEntryCompletedBeforeItIsSaved)
         form.click("Take Me Back and Let Me Look for The Database");
     };
     add(takeMeBack, [](Driver& form) {
+        const QWidget& path = form.control("Data Path");
+        EXPECT_TRUE(form.isShown("Pick Folder") && form.control("Description").width() > path.width());
         form.click("Abandon Changes");
         form.click("Save");
         form.type("Description", "bridge");
