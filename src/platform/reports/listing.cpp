@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <span>
 
 namespace corvanelle::reports {
 

@@ -4,8 +4,8 @@ namespace corvanelle::reports {
 
 Typesetter::Face::Face(const TextStyle& style) : metrics_(designFont(style))
 {
-    for (char16_t code = ' '; code < common_.size(); ++code)
-        common_[code] = metrics_.horizontalAdvance(QChar(code));
+    for (std::size_t code = ' '; code < common_.size(); ++code)
+        common_[code] = metrics_.horizontalAdvance(QChar(static_cast<char16_t>(code)));
 }
 
 double Typesetter::Face::advance(QChar letter) const
