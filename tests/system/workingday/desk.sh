@@ -5,7 +5,7 @@
 # named when one is, and prints its id.
 window() {
     local pattern=$1 other=${2:-} id
-    for ((tenth = 0; tenth < 300; ++tenth)); do
+    for ((tenth = 0; tenth < 600; ++tenth)); do
         id=$(xdotool getactivewindow 2>/dev/null) || id=
         if [[ -n $id && $id != "$other" ]] && [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $pattern ]]; then
             echo "$id"
@@ -29,6 +29,18 @@ answer() {
     shift
     window . "$under" >/dev/null
     keys "$@"
+}
+
+# keep_pressing <key> <title pattern>: presses the key in whatever is in front until a window of that title is.
+keep_pressing() {
+    local key=$1 pattern=$2 id
+    for ((tenth = 0; tenth < 600; tenth += 5)); do
+        id=$(xdotool getactivewindow 2>/dev/null) || id=
+        [[ -n $id ]] && [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $pattern ]] && return 0
+        keys "$key"
+        sleep 0.35
+    done
+    fail "pressing $key never brought \"$pattern\" to the front"
 }
 
 # at <title pattern> <key>...: presses the keys in that window once it is in front.

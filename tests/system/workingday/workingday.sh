@@ -205,12 +205,9 @@ window 'Path To Export' >/dev/null
 write "$home/Backups"
 keys Return
 at 'Back-Up Data' alt+b
-at Console alt+c
+# The console pauses twice, and its Continue button only takes the key at a pause.
 window Console >/dev/null
-for ((i = 0; i < 100; ++i)); do [[ -f $home/Backups/P1\(Corvanelle\).ZIP ]] && break; sleep 0.2; done
-sleep 1
-keys alt+c
-window 'Back-Up Data' >/dev/null
+keep_pressing alt+c 'Back-Up Data'
 photograph backed-up
 keys Escape
 at 'Other Utilities' Escape
