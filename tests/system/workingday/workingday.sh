@@ -21,12 +21,14 @@ printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" > "$home/bin/xdg-open
 chmod +x "$home/bin/xdg-open"
 export PATH=$home/bin:$PATH
 
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server takes the first free display and names it.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
 xvfb=$!
+for ((i = 0; i < 100; ++i)); do [[ -s $home/display ]] && break; sleep 0.1; done
+display=:$(<"$home/display")
 cleanup() {
     [[ -n ${keep:-} ]] && return
-    kill "$program_pid" "$openbox" "$xvfb" 2>/dev/null || true
+    kill ${program_pid:-} ${openbox:-} "$xvfb" 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
@@ -52,10 +54,9 @@ step "the first log-in"
 window Security >/dev/null
 write admin
 keys Tab ctrl+v Return
+# Keys are set aside while the tables are upgraded: Done takes the first Return after it.
 at 'Updating Database Structure' Return
-window 'Updating Database Structure' >/dev/null
-sleep 1
-keys Return
+keep_pressing Return 'Select Database'
 at 'Select Database' alt+s
 sleep 0.5
 at 'Select Database' alt+d
