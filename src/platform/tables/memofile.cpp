@@ -109,9 +109,9 @@ void MemoFile::sync()
     unsynced_ = false;
 }
 
-// A crash leaves the header behind the file and a cut leaves it ahead. Either way no block is used twice.
-// New memos go at the end of the file, whatever its header states: a first free block beyond the end can only be
-// damage, and writing there would leave a gap as large as the number is wrong.
+// New memos go at the end of the file, whatever first free block its header states: a crash leaves that behind the
+// end, and a cut or damage ahead of it, where writing would leave a gap as large as the number is wrong. Either way no
+// block is used twice.
 std::int64_t MemoFile::firstFreeOffset() const
 {
     file_.reconcile();
