@@ -3,8 +3,10 @@
 #include "platform/files/host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace corvanelle::files {
@@ -54,19 +56,29 @@ bool awaitLock(int descriptor, const QString& path, Sharing sharing, off_t byte,
 
 } // namespace
 
-File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescriptor(host::pathOf(path), mode))
+File::File(const QString& path, Mode mode)
+    : path_(path),
+      descriptor_(openDescriptor(host::pathOf(path), mode)),
+      isShared_(descriptor_ >= 0 && host::isNetworkMount(descriptor_))
 {
     if (descriptor_ < 0)
         throw host::failure(mode == Mode::CreateNew ? "create" : "open", path);
 }
 
-File::File(File&& other) noexcept : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+File::File(File&& other) noexcept
+    : path_(std::move(other.path_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      isShared_(other.isShared_),
+      unpublished_(std::exchange(other.unpublished_, false))
+{}
 
 File& File::operator=(File&& other) noexcept
 {
     File taken(std::move(other));
     std::swap(path_, taken.path_);
     std::swap(descriptor_, taken.descriptor_);
+    std::swap(isShared_, taken.isShared_);
+    std::swap(unpublished_, taken.unpublished_);
     return *this;
 }
 
@@ -78,17 +90,43 @@ File::~File()
 
 std::int64_t File::size() const
 {
+    if (isShared_)
+        return sizeOnServer();
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0)
         throw host::failure("read", path_);
     return status.st_size;
 }
 
+// Also tells the client the length, which it needs in order to read beyond the end that it knew.
+std::int64_t File::sizeOnServer() const
+{
+    struct statx status {};
+    if (::statx(descriptor_, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status) != 0)
+        throw host::failure("read", path_);
+    return static_cast<std::int64_t>(status.stx_size);
+}
+
+// Only whole pages can be forgotten, so the range grows to the pages that it touches.
+void File::forgetCached(std::int64_t offset, std::size_t size) const noexcept
+{
+    static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+    const std::int64_t start = offset / page * page;
+    const std::int64_t end = (offset + static_cast<std::int64_t>(size) + page - 1) / page * page;
+    ::posix_fadvise(descriptor_, start, end - start, POSIX_FADV_DONTNEED);
+}
+
 std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
 {
+    if (isShared_)
+        forgetCached(offset, buffer.size());
     std::size_t done = 0;
-    while (done < buffer.size()) {
+    for (bool sizeChecked = !isShared_; done < buffer.size();) {
         const ssize_t count = ::pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
+        if (count == 0 && !std::exchange(sizeChecked, true) && sizeOnServer() > offset + std::int64_t(done)) {
+            forgetCached(offset + done, buffer.size() - done); // the client had an end that another has moved
+            continue;
+        }
         if (count == 0)
             break;
         if (count > 0)
@@ -106,6 +144,7 @@ void File::write(std::int64_t offset, std::string_view bytes)
         if (count >= 0) {
             bytes.remove_prefix(count);
             offset += count;
+            unpublished_ = isShared_;
         } else if (errno != EINTR) {
             throw host::failure("write", path_);
         }
@@ -116,12 +155,20 @@ void File::resize(std::int64_t size)
 {
     if (::ftruncate(descriptor_, size) != 0)
         throw host::failure("write", path_);
+    unpublished_ = isShared_;
 }
 
 void File::sync()
 {
     if (::fdatasync(descriptor_) != 0)
         throw host::failure("write", path_);
+    unpublished_ = false;
+}
+
+void File::publish()
+{
+    if (unpublished_)
+        sync();
 }
 
 void File::renameTo(const QString& path)
@@ -160,12 +207,6 @@ bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
 void File::unlock() const noexcept
 {
     host::setLock(descriptor_, F_UNLCK, host::lockByte);
-}
-
-void File::reconcile() const noexcept
-{
-    host::setLock(descriptor_, F_RDLCK, host::spareByte);
-    host::setLock(descriptor_, F_UNLCK, host::spareByte);
 }
 
 std::optional<File> hold(const QString& path, Sharing sharing)

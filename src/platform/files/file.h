@@ -16,6 +16,10 @@ enum class Sharing { Shared, Exclusive };
 //
 // Holds and locks belong to this object, not to the process: two objects of one process exclude each other as two
 // workstations do. They end when the object or its process does.
+//
+// On a network mount every workstation is a client of its own, whose caches of file data and lengths another's
+// writes do not reach. There a read and a size come from the server, never from such a cache, and what was written
+// is sent to the server by publish(). The file's own users keep what they have read while they can trust it.
 class File {
 public:
     enum class Mode {
@@ -33,6 +37,10 @@ public:
     const QString& path() const { return path_; }
     std::int64_t size() const;
 
+    // Whether other machines reach the file through clients of their own, with caches that do not see each other's
+    // writes at once.
+    bool isShared() const { return isShared_; }
+
     // Returns the number of bytes read, which is short only at the end of the file.
     std::size_t read(std::int64_t offset, std::span<char> buffer) const;
     void write(std::int64_t offset, std::string_view bytes);
@@ -40,6 +48,10 @@ public:
 
     // Returns when what was written is on disk.
     void sync();
+
+    // Returns when other machines can read what was written: at once on a local disk, and on a network mount once
+    // the server has it. Call it before the lock that guards the file is let go.
+    void publish();
 
     // Renames the file in one step, with its hold and lock. A file of that name, which the caller must hold
     // exclusively, is replaced: so there is no moment at which nobody holds the name.
@@ -54,13 +66,14 @@ public:
     [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
     void unlock() const noexcept;
 
-    // A network mount sends its writes and renews its cache of a file only when that very file is locked or unlocked.
-    // This does both, for a file that the lock of another one guards. Never waits.
-    void reconcile() const noexcept;
-
 private:
+    void forgetCached(std::int64_t offset, std::size_t size) const noexcept;
+    std::int64_t sizeOnServer() const;
+
     QString path_;
     int descriptor_ = -1;
+    bool isShared_ = false;
+    bool unpublished_ = false;
 };
 
 // Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails.

@@ -54,7 +54,7 @@ bool makeLevels(const host::Path& folder)
 
 bool exists(const QString& file)
 {
-    return S_ISREG(modeOf(host::pathOf(file)));
+    return host::isFileNamed(host::pathOf(file));
 }
 
 bool folderExists(const QString& folder)

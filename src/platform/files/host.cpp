@@ -6,8 +6,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -40,7 +45,38 @@ bool isHeld(const Path& file)
     return held;
 }
 
+bool isNetworkType(decltype(statfs::f_type) type)
+{
+    constexpr std::array<decltype(statfs::f_type), 8> networked = {NFS_SUPER_MAGIC,  SMB_SUPER_MAGIC,  SMB2_SUPER_MAGIC,
+                                                                   CIFS_SUPER_MAGIC, FUSE_SUPER_MAGIC, CEPH_SUPER_MAGIC,
+                                                                   V9FS_MAGIC,       AFS_SUPER_MAGIC};
+    return std::ranges::count(networked, type) > 0;
+}
+
 } // namespace
+
+bool isNetworkMount(int descriptor)
+{
+    struct statfs status {};
+    return ::fstatfs(descriptor, &status) == 0 && isNetworkType(status.f_type);
+}
+
+bool isNetworkMount(const Path& path)
+{
+    struct statfs status {};
+    return ::statfs(path.c_str(), &status) == 0 && isNetworkType(status.f_type);
+}
+
+bool isFileNamed(const Path& path)
+{
+    const auto status = statusOf(path);
+    if (!status || !S_ISREG(status->st_mode))
+        return false;
+    if (!isNetworkMount(path))
+        return true;
+    const QString name = QFile::decodeName(std::filesystem::path(path).filename().c_str());
+    return entries(parentOf(path)).contains(name);
+}
 
 Path pathOf(const QString& systemPath)
 {
@@ -54,8 +90,22 @@ Path parentOf(const Path& path)
 
 std::optional<struct stat> statusOf(const Path& path)
 {
+    struct statx found {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &found) != 0)
+        return std::nullopt;
+    const auto timeOf = [](const statx_timestamp& time) { return timespec{time.tv_sec, time.tv_nsec}; };
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+    status.st_dev = makedev(found.stx_dev_major, found.stx_dev_minor);
+    status.st_ino = found.stx_ino;
+    status.st_mode = found.stx_mode;
+    status.st_nlink = found.stx_nlink;
+    status.st_uid = found.stx_uid;
+    status.st_gid = found.stx_gid;
+    status.st_size = static_cast<off_t>(found.stx_size);
+    status.st_atim = timeOf(found.stx_atime);
+    status.st_mtim = timeOf(found.stx_mtime);
+    status.st_ctim = timeOf(found.stx_ctime);
+    return status;
 }
 
 QStringList entries(const Path& folder)

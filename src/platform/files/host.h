@@ -18,7 +18,6 @@ using Path = std::string;
 inline constexpr off_t holdByte = 0xFFFF'FF00;
 inline constexpr off_t turnstileByte = holdByte + 2;
 inline constexpr off_t lockByte = turnstileByte + 1;
-inline constexpr off_t spareByte = lockByte + 2;
 
 inline constexpr std::size_t blockSize = 256 * 1024;
 
@@ -26,8 +25,19 @@ inline constexpr std::size_t blockSize = 256 * 1024;
 Path pathOf(const QString& systemPath);
 Path parentOf(const Path& path);
 
-// Links are followed.
+// Links are followed. On a network mount the server is asked, so that a name that another machine has just made or
+// erased is seen as it is.
 std::optional<struct stat> statusOf(const Path& path);
+
+// Whether the file lies on a file system whose clients on different machines each keep caches of their own, which
+// do not see each other's changes at once.
+bool isNetworkMount(int descriptor);
+bool isNetworkMount(const Path& path);
+
+// Whether the path names a regular file. On a network mount a name that another machine has taken away can still lead
+// this client to the file for a while, as long as the file lives on under another name, and even a look that asks the
+// server finds the file then; only the folder's listing tells.
+bool isFileNamed(const Path& path);
 
 // The names in a folder, in no order.
 QStringList entries(const Path& folder);

@@ -55,11 +55,24 @@ void requireRoom(const QString& path, std::int64_t size)
         throw Error(ErrorNumber::FileAccess, QString("The file %1 is full: it cannot grow beyond 2 GB.").arg(path));
 }
 
-FileLock::FileLock(const files::File& file, files::Sharing sharing)
+FileLock::FileLock(const files::File& file, files::Sharing sharing, std::function<void()> publish)
+    : file_(nullptr, Unlock{std::move(publish)})
 {
     if (!file.lock(sharing, patience))
         throw inUse(file.path());
     file_.reset(&file);
+}
+
+void FileLock::Unlock::operator()(const files::File* file) const noexcept
+{
+    try {
+        if (publish)
+            publish();
+    } catch (const Error&) {
+        // What the caller was told is saved has been synced already; what may be missing makes an index look stale,
+        // and so rebuilt, to the next reader.
+    }
+    file->unlock();
 }
 
 } // namespace corvanelle::tables

@@ -4,6 +4,7 @@
 #include "platform/files/file.h"
 #include "platform/tables/access.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,14 +31,17 @@ std::string readWhole(const files::File& file, std::int64_t offset, std::size_t 
 void requireRoom(const QString& path, std::int64_t size);
 
 // The reader-writer lock on a file for as long as this object lives. The wait for it ends in an Error.
+//
+// A writer's lock runs `publish` before it goes, so that the next to take it reads what was written.
 class FileLock {
 public:
     FileLock() = default;
-    FileLock(const files::File& file, files::Sharing sharing);
+    FileLock(const files::File& file, files::Sharing sharing, std::function<void()> publish = {});
 
 private:
     struct Unlock {
-        void operator()(const files::File* file) const { file->unlock(); }
+        std::function<void()> publish;
+        void operator()(const files::File* file) const noexcept;
     };
 
     std::unique_ptr<const files::File, Unlock> file_;

@@ -57,6 +57,9 @@ public:
     // What commit() does, for a caller who needs to hear of a failure.
     void save();
 
+    // See files::File::publish().
+    void publish() { file_.publish(); }
+
 private:
     enum class Mark { None, Written, Synced };
 

@@ -34,7 +34,6 @@ std::string Stamp::encode() const
 Stamp IndexFile::readStamp() const
 {
     std::array<char, Stamp::size> bytes{};
-    file_->reconcile();
     if (file_->read(Stamp::offset, bytes) != bytes.size())
         return {.rowsCovered = Stamp::marked};
     return Stamp::decode(bytes);
@@ -43,7 +42,6 @@ Stamp IndexFile::readStamp() const
 void IndexFile::writeStamp(const Stamp& stamp)
 {
     file_->write(Stamp::offset, stamp.encode());
-    file_->reconcile();
 }
 
 std::string IndexFile::read(PageOffset offset, int size) const

@@ -41,6 +41,11 @@ public:
     Stamp readStamp() const;
     void writeStamp(const Stamp& stamp);
     void sync(Durability durability) { tables::sync(*file_, durability); }
+    void publish()
+    {
+        if (file_)
+            file_->publish();
+    }
 
     std::string read(PageOffset offset, int size) const;
     const Page& page(PageOffset offset, int keyLength);

@@ -31,11 +31,8 @@ Memo MemoFile::Reader::read(BlockNumber block)
 std::string_view MemoFile::Reader::bytesAt(std::int64_t offset, std::size_t size)
 {
     const bool isInWindow = offset >= start_ && offset - start_ + size <= window_.size();
-    if (!isInWindow && !fill(offset, size)) {
-        file_.reconcile(); // another workstation may only just have added it
-        if (!fill(offset, size))
-            throw damaged(file_.path(), "a memo lies beyond its end");
-    }
+    if (!isInWindow && !fill(offset, size))
+        throw damaged(file_.path(), "a memo lies beyond its end");
     return {window_.data() + (offset - start_), size};
 }
 
@@ -114,7 +111,6 @@ void MemoFile::sync()
 // block is used twice.
 std::int64_t MemoFile::firstFreeOffset() const
 {
-    file_.reconcile();
     return roundedUp(file_.size());
 }
 

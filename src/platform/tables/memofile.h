@@ -52,6 +52,7 @@ public:
 
     // Returns when all that was flushed is on disk.
     void sync();
+    void publish() { file_.publish(); }
 
 private:
     std::int64_t firstFreeOffset() const;

@@ -34,9 +34,21 @@ Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
         rows_.dropLeftOvers();
 }
 
-FileLock Store::lock(Sharing sharing) const
+FileLock Store::lock(Sharing sharing)
 {
-    return isExclusive(access_) ? FileLock() : FileLock(rows_.file(), sharing);
+    if (isExclusive(access_))
+        return {};
+    if (sharing == Sharing::Shared)
+        return {rows_.file(), sharing};
+    return {rows_.file(), sharing, [this] { publish(); }};
+}
+
+void Store::publish()
+{
+    rows_.file().publish();
+    if (memos_)
+        memos_->publish();
+    index_->publish();
 }
 
 void Store::attach()

@@ -47,7 +47,8 @@ public:
 
 private:
     void requireExclusive() const;
-    FileLock lock(files::Sharing sharing) const;
+    FileLock lock(files::Sharing sharing);
+    void publish();
     void attach();
     void catchUp();
     void commit();

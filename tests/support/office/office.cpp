@@ -60,16 +60,21 @@ void Desk::logIn(const QString& code)
 
 Office::Office()
 {
-    createDatabase(dataLocation);
+    makeDatabase(dataLocation);
+    enter(dataLocation);
+    logIn(adminCode);
+}
+
+void Office::makeDatabase(const QString& location)
+{
+    createDatabase(location);
     {
-        Database database(dataLocation);
+        Database database(location);
         database.kalpj().append({{kalpj::PROJECTNO, "P1"}, {kalpj::PROJTITLE, "TEST PROJECT"}});
         setFlagByRef(database, parameter::recvMail, true);
     }
-    files::makeFolder(dataLocation + "Templates\\");
-    files::makeFolder(dataLocation + "Attachments\\");
-    enter(dataLocation);
-    logIn(adminCode);
+    files::makeFolder(location + "Templates\\");
+    files::makeFolder(location + "Attachments\\");
 }
 
 Desk& Office::secondDesk(const QString& user)

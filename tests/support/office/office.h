@@ -41,6 +41,9 @@ public:
 
     Office();
 
+    // Makes the database that the constructor enters, at `location`: its record, its parameters and its folders.
+    static void makeDatabase(const QString& location);
+
     // A further workstation with its own folders, in the same database until it leaves it or the test ends.
     Desk& secondDesk(const QString& user = "ADMIN");
 

@@ -19,9 +19,10 @@ QString titleOf(const Document& document)
 
 } // namespace
 
-Clerk::Clerk(int number) : number_(number), desk_(QString("C:\\Desks\\%1\\").arg(number)), random_(number)
+Clerk::Clerk(int number, const QString& dataLocation)
+    : number_(number), desk_(QString("C:\\Desks\\%1\\").arg(number)), random_(number)
 {
-    desk_.enter(Office::dataLocation);
+    desk_.enter(dataLocation);
     desk_.logIn("ADMIN");
 }
 
@@ -63,8 +64,12 @@ void Clerk::move()
     Details details = detailsOf(document);
     details.company = anyOf(companies);
     details.isPublic = random_.bounded(4) != 0;
-    if (saveDetails(desk_.app, document, details, Purpose::Edit))
+    const QString from = getDocumentLocation(desk_.project(), document);
+    if (const Document saved = saveDetails(desk_.app, document, details, Purpose::Edit)) {
         journal::note("moved", titleOf(document));
+        journal::note("trace", titleOf(document) + " moved from " + from + " to " +
+                                   getDocumentLocation(desk_.project(), saved) + " by " + QString::number(number_));
+    }
 }
 
 void Clerk::attach()

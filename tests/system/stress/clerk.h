@@ -23,7 +23,8 @@ public:
     static inline const QStringList companies{"ACME", "BOLT", "CRANE"};
     static inline const QStringList users{"ANN", "BOB", "CAROL", "DAVE"};
 
-    explicit Clerk(int number);
+    // At his own desk in the database at `dataLocation`, which his desk reaches through its own drive C:.
+    Clerk(int number, const QString& dataLocation);
 
     [[noreturn]] void work();
 

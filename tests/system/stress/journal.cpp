@@ -10,25 +10,37 @@
 namespace corvanelle::test::journal {
 namespace {
 
+QString& folder()
+{
+    static QString settled;
+    return settled;
+}
+
 QString fileOf(const QString& event)
 {
-    return "C:\\" + event + ".log";
+    return folder().isEmpty() ? files::hostPath("C:\\" + event + ".log") : folder() + '/' + event + ".log";
 }
 
 } // namespace
 
+void settle()
+{
+    folder() = files::hostPath("C:\\");
+}
+
 void note(const QString& event, const QString& subject)
 {
-    QFile file(files::hostPath(fileOf(event)));
+    QFile file(fileOf(event));
     ASSERT_TRUE(file.open(QIODevice::Append | QIODevice::Unbuffered));
     file.write(subject.simplified().toUtf8() + '\n');
 }
 
 QStringList read(const QString& event)
 {
-    if (!files::exists(fileOf(event)))
+    QFile file(fileOf(event));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(files::read(fileOf(event))).split('\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace corvanelle::test::journal

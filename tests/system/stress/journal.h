@@ -5,6 +5,9 @@
 // What the workstations were told, kept outside the database. A line is written whole or not at all.
 namespace corvanelle::test::journal {
 
+// Keeps the journal in the folder that drive C: is now, wherever C: lies later in this process or its children.
+void settle();
+
 void note(const QString& event, const QString& subject);
 
 // The subjects of all lines of this event.

@@ -1,13 +1,22 @@
+#include "database/creation.h"
 #include "library/documentlookups.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "support/programs.h"
 #include "support/secondprocess.h"
 #include "system/stress/clerk.h"
 #include "system/stress/journal.h"
 
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -25,6 +34,41 @@ int secondsToRun()
     return asked > 0 ? asked : 6;
 }
 
+// The host folders at which client mounts of one network volume lie, each as another machine would mount the share.
+// Without them the office works on the local disk.
+QStringList clientMounts()
+{
+    return qEnvironmentVariable("CORVANELLE_STRESS_MOUNTS").split(':', Qt::SkipEmptyParts);
+}
+
+// Every workstation reaches the share as drive S:, through the mount of its own machine.
+constexpr auto onShare = "S:\\P1\\";
+
+// Gives this process a drive C: of its own in `home`, whose drive S: is the client mount at `mount`.
+void moveToMachine(const QString& home, const QString& mount)
+{
+    ASSERT_TRUE(QDir().mkpath(home + "/Drives"));
+    ASSERT_TRUE(QFile::link(mount, home + "/Drives/S"));
+    qputenv("CORVANELLE_HOME", home.toLocal8Bit());
+}
+
+// Outside readers read through the client's caches, which hold what this process read before the others wrote.
+void forgetCached(const QString& folder)
+{
+    for (const QString& name : files::list(folder)) {
+        const int descriptor = ::open(QFile::encodeName(files::hostPath(folder + name)).constData(), O_RDONLY);
+        struct statx status {};
+        ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status);
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(descriptor);
+    }
+}
+
+int clerkOf(const QString& subject)
+{
+    return subject.section('-', 0, 0).mid(1).toInt();
+}
+
 QSet<QString> noted(const QString& event)
 {
     const QStringList subjects = journal::read(event);
@@ -38,29 +82,54 @@ QString contentOf(const StoredFile& file)
 
 class Stress : public Office {
 protected:
+    void SetUp() override
+    {
+        if (mounts.isEmpty())
+            return;
+        app.leaveProject();
+        ASSERT_TRUE(QDir().mkpath(home() + "/Drives") && QFile::link(mounts.front(), home() + "/Drives/S"));
+        files::eraseTree(onShare);
+        makeDatabase(location);
+        enter(location);
+        logIn(adminCode);
+    }
+
     // Returns when the last clerk has been killed.
     void runOffice(int seconds)
     {
         app.leaveProject(); // the clerks would share the locks of any open file
+        journal::settle();
         int clerks = 0;
-        const auto hire = [&] { return std::make_unique<SecondProcess>([n = ++clerks] { Clerk(n).work(); }); };
+        const auto hire = [&](std::size_t desk) {
+            const int clerk = ++clerks;
+            const QString mount = mounts.isEmpty() ? QString() : mounts[static_cast<int>(desk) % mounts.size()];
+            mountOf_[clerk] = static_cast<int>(desk) % std::max<int>(mounts.size(), 1);
+            return std::make_unique<SecondProcess>([this, clerk, mount] {
+                if (!mount.isEmpty())
+                    moveToMachine(QString("%1/Machines/%2").arg(home()).arg(clerk), mount);
+                Clerk(clerk, location).work();
+            });
+        };
         const auto dismiss = [](SecondProcess& clerk) {
             clerk.kill();
             EXPECT_EQ(clerk.wait(), 128 + SIGKILL) << "a workstation ended by itself";
         };
 
         std::vector<std::unique_ptr<SecondProcess>> desks(workstations);
-        std::ranges::generate(desks, hire);
+        for (std::size_t desk = 0; desk < desks.size(); ++desk)
+            desks[desk] = hire(desk);
+        const auto start = std::chrono::steady_clock::now();
         for (int second = 0; second < seconds || (journal::read("removed").isEmpty() && second < 120); ++second) {
             std::this_thread::sleep_for(1s);
-            auto& desk = desks[QRandomGenerator::global()->bounded(workstations)];
-            dismiss(*desk);
-            desk = hire();
+            const auto desk = static_cast<std::size_t>(QRandomGenerator::global()->bounded(workstations));
+            dismiss(*desks[desk]);
+            desks[desk] = hire(desk);
         }
         for (const auto& desk : desks)
             dismiss(*desk);
+        minutes_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
         std::cout << "workstations killed: " << clerks << '\n';
-        enter(dataLocation);
+        enter(location);
     }
 
     // Checks each row against its file, and returns what the register holds, in the journal's words.
@@ -96,16 +165,17 @@ protected:
     // Outside readers must find all the rows and memos, and every row once in every tag, in the order of the keys.
     void expectSoundFiles(const TableSpec& spec)
     {
+        forgetCached(location);
         const Table& table = project().table(spec);
         const QString countRows = "import dbfread, sys; print(len(list(dbfread.DBF(sys.argv[1]))), end='')";
-        EXPECT_EQ(runProgram("/usr/bin/python3", {"-c", countRows, spec.fileName()}, dataLocation).output,
+        EXPECT_EQ(runProgram("/usr/bin/python3", {"-c", countRows, spec.fileName()}, location).output,
                   QString::number(table.rows().toVector().size()));
 
         std::vector<int> everyRow(table.rowCount());
         std::iota(everyRow.begin(), everyRow.end(), 1);
         for (const Tag& tag : spec.tagsAt(currentStructure)) {
             const QStringList options{"--tag=" + QString(tag.name.data()), "--type=char", spec.name + ".CDX"};
-            const QString dump = runProgram("index_dump", options, dataLocation).output;
+            const QString dump = runProgram("index_dump", options, location).output;
             QStringList keys;
             std::vector<int> rows;
             for (const QString& entry : dump.split('\n', Qt::SkipEmptyParts)) {
@@ -118,26 +188,56 @@ protected:
     }
 
     // Even a removed document's files are somewhere: in an incoming folder, or left in the store.
-    static void expectNoFileLost()
+    void expectNoFileLost() const
     {
         QSet<QString> lost = noted("filed");
         for (const QString& attached : journal::read("attached"))
             lost << attached.section(' ', 1);
-        for (const QString& path : files::listTree("C:\\")) {
-            if (path.endsWith(".PDF") || path.endsWith(".DOCX"))
-                lost.remove(files::read("C:\\" + path));
+        for (const QString& folder : {QString("C:\\"), location}) {
+            for (const QString& path : files::listTree(folder)) {
+                if (path.endsWith(".PDF") || path.endsWith(".DOCX"))
+                    lost.remove(files::read(folder + path));
+            }
         }
-        EXPECT_THAT(lost, IsEmpty());
+        EXPECT_THAT(lost, IsEmpty()) << historyOf(lost);
     }
 
-    static void printFigures()
+    // What the journal says of these subjects, for a failure.
+    static std::string historyOf(const QSet<QString>& subjects)
+    {
+        std::string history;
+        for (const char* event : {"filed", "trace", "attached", "distributed", "removing", "removed"}) {
+            for (const QString& line : journal::read(event)) {
+                if (std::ranges::any_of(subjects, [&](const QString& subject) { return line.contains(subject); }))
+                    history += event + (' ' + line.toStdString()) + '\n';
+            }
+        }
+        return history;
+    }
+
+    void printFigures() const
     {
         for (const char* event : {"filed", "moved", "attached", "distributed", "removed", "error"})
             std::cout << event << ": " << journal::read(event).size() << '\n';
+        const QStringList filed = journal::read("filed");
+        std::cout << "filed a minute: " << std::lround(filed.size() / minutes_) << '\n';
+        for (int mount = 0; mount < mounts.size(); ++mount) {
+            const auto count = std::ranges::count_if(
+                filed, [&](const QString& title) { return mountOf_.at(clerkOf(title)) == mount; });
+            std::cout << "filed a minute through " << mounts[mount].toStdString() << ": "
+                      << std::lround(static_cast<double>(count) / minutes_) << '\n';
+        }
         const QStringList told = journal::read("told");
         for (const QString& text : noted("told"))
             std::cout << "told \"" << text.toStdString() << "\": " << told.count(text) << '\n';
     }
+
+    const QStringList mounts = clientMounts();
+    const QString location = mounts.isEmpty() ? dataLocation : onShare;
+
+private:
+    std::map<int, int> mountOf_; // of each clerk
+    double minutes_ = 1;
 };
 
 TEST_F(Stress, NothingThatWasAcknowledgedIsLostWhileWorkstationsDie)
