@@ -1,9 +1,14 @@
 #include "frame/projects.h"
 
 #include "database/creation.h"
+#include "frame/twin.h"
 #include "library/document.h"
 #include "library/parameters.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <random>
@@ -138,9 +143,42 @@ private:
     std::mt19937 random_;
 };
 
+void copyFiles(const QString& from, const QString& to)
+{
+    files::eraseTree(to);
+    files::makeFolder(to);
+    for (const QString& name : files::list(from)) {
+        if (!files::copy(from + name, to + name))
+            throw std::runtime_error("Cannot copy " + name.toStdString());
+    }
+}
+
 } // namespace
 
+QString shareMount()
+{
+    return qEnvironmentVariable("CORVANELLE_BENCH_SHARE");
+}
+
 QString projectOf(int outgoingDocuments)
+{
+    const QString onDisk = projectOnDisk(outgoingDocuments);
+    if (shareMount().isEmpty())
+        return onDisk;
+    const QString link = files::hostPath("C:\\") + "/Drives/S";
+    if (!QFileInfo(link).isSymLink() &&
+        !(QDir().mkpath(files::hostPath("C:\\") + "/Drives") && QFile::link(shareMount(), link)))
+        throw std::runtime_error("Cannot reach the share");
+    const QString folder = "S:\\Projects\\" + QString::number(outgoingDocuments) + '\\';
+    if (!files::exists(folder + "Finished.TXT")) {
+        std::fprintf(stderr, "# copying the project of %d outgoing documents to the share\n", outgoingDocuments);
+        twinOf(onDisk);
+        copyFiles(onDisk, folder);
+    }
+    return folder;
+}
+
+QString projectOnDisk(int outgoingDocuments)
 {
     QString folder = "C:\\Projects\\" + QString::number(outgoingDocuments) + '\\';
     const QString finished = folder + "Finished.TXT";
@@ -157,13 +195,8 @@ QString projectOf(int outgoingDocuments)
 
 QString copyOf(const QString& dataLocation)
 {
-    QString folder = "C:\\Projects\\Copy\\";
-    files::eraseTree(folder);
-    files::makeFolder(folder);
-    for (const QString& name : files::list(dataLocation)) {
-        if (!files::copy(dataLocation + name, folder + name))
-            throw std::runtime_error("Cannot copy " + name.toStdString());
-    }
+    const QString folder = dataLocation.left(2) + "\\Projects\\Copy\\";
+    copyFiles(dataLocation, folder);
     return folder;
 }
 

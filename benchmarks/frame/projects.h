@@ -14,10 +14,18 @@ inline constexpr int largeProject = 200'000;
 inline constexpr int smallProject = largeProject / 100;
 inline const QString rareWord = "Asbestos";
 
-// The data folder, which the caller leaves as it is.
+// The host folder of the client mount of a network share on which the benchmarks put their projects, as
+// `scripts/bench --share` sets it; empty when they lie on the local disk.
+QString shareMount();
+
+// The data folder, which the caller leaves as it is: on the share when there is one, with its SQLite twin.
 QString projectOf(int outgoingDocuments);
 
-// A fresh copy of the files of a data folder, to be changed at will. It replaces the copy made before.
+// The same project on the local disk, wherever the others lie.
+QString projectOnDisk(int outgoingDocuments);
+
+// A fresh copy of the files of a data folder, on the same drive, to be changed at will. It replaces the copy made
+// before.
 QString copyOf(const QString& dataLocation);
 
 } // namespace corvanelle::bench

@@ -69,6 +69,7 @@ File::File(File&& other) noexcept
     : path_(std::move(other.path_)),
       descriptor_(std::exchange(other.descriptor_, -1)),
       isShared_(other.isShared_),
+      isCacheTrusted_(other.isCacheTrusted_),
       unpublished_(std::exchange(other.unpublished_, false))
 {}
 
@@ -78,6 +79,7 @@ File& File::operator=(File&& other) noexcept
     std::swap(path_, taken.path_);
     std::swap(descriptor_, taken.descriptor_);
     std::swap(isShared_, taken.isShared_);
+    std::swap(isCacheTrusted_, taken.isCacheTrusted_);
     std::swap(unpublished_, taken.unpublished_);
     return *this;
 }
@@ -116,9 +118,22 @@ void File::forgetCached(std::int64_t offset, std::size_t size) const noexcept
     ::posix_fadvise(descriptor_, start, end - start, POSIX_FADV_DONTNEED);
 }
 
-std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
+void File::forgetCache() const noexcept
 {
     if (isShared_)
+        ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+}
+
+std::size_t File::readFromServer(std::int64_t offset, std::span<char> buffer) const
+{
+    if (isShared_ && isCacheTrusted_)
+        forgetCached(offset, buffer.size());
+    return read(offset, buffer);
+}
+
+std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
+{
+    if (isShared_ && !isCacheTrusted_)
         forgetCached(offset, buffer.size());
     std::size_t done = 0;
     for (bool sizeChecked = !isShared_; done < buffer.size();) {

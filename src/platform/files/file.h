@@ -18,8 +18,8 @@ enum class Sharing { Shared, Exclusive };
 // workstations do. They end when the object or its process does.
 //
 // On a network mount every workstation is a client of its own, whose caches of file data and lengths another's
-// writes do not reach. There a read and a size come from the server, never from such a cache, and what was written
-// is sent to the server by publish(). The file's own users keep what they have read while they can trust it.
+// writes do not reach. There a read and a size come from the server, never from such a cache, unless the caller
+// vouches for the cache; and what was written is sent to the server by publish().
 class File {
 public:
     enum class Mode {
@@ -43,6 +43,15 @@ public:
 
     // Returns the number of bytes read, which is short only at the end of the file.
     std::size_t read(std::int64_t offset, std::span<char> buffer) const;
+
+    // The same, from the server, whatever the client has cached.
+    std::size_t readFromServer(std::int64_t offset, std::span<char> buffer) const;
+
+    // Lets reads come from what the client has cached, as they do on a local disk. Only a caller that learns of
+    // every change that another machine makes, and then forgets the cache, may trust it; and it reads only while a
+    // lock keeps the writers of other machines out.
+    void trustCache(bool trusted) { isCacheTrusted_ = trusted; }
+    void forgetCache() const noexcept;
     void write(std::int64_t offset, std::string_view bytes);
     void resize(std::int64_t size);
 
@@ -73,6 +82,7 @@ private:
     QString path_;
     int descriptor_ = -1;
     bool isShared_ = false;
+    bool isCacheTrusted_ = false;
     bool unpublished_ = false;
 };
 

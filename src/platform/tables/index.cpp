@@ -34,8 +34,10 @@ void Index::refresh()
 {
     file_.trim();
     mark_ = Mark::None;
-    const auto isUnchanged = [this] { return isExclusive(access_) || (file_.isOpen() && file_.readStamp() == stamp_); };
-    if (!stale_ && count_ == rows_.count() && isUnchanged())
+    const bool isUnchanged = isExclusive(access_) || (file_.isOpen() && file_.readStamp() == stamp_);
+    if (!isUnchanged)
+        forgetCaches();
+    if (!stale_ && count_ == rows_.count() && isUnchanged)
         return;
 
     rows_.refresh();
@@ -53,6 +55,11 @@ void Index::load()
     bool isSound = true;
     if (file_.isOpen()) {
         stamp_ = file_.readStamp();
+        // Only our own stamp says that its counter follows every change; what was cached before is forgotten.
+        const bool followsChanges = stamp_.rowsCovered.has_value();
+        forgetCaches();
+        rows_.file().trustCache(followsChanges);
+        file_.trustCache(followsChanges);
         isSound = stamp_.rowsCovered.value_or(count_) == count_;
         try {
             tags_ = readTags();
@@ -64,9 +71,16 @@ void Index::load()
             isSound = false;
         }
     } else {
+        rows_.file().trustCache(isExclusive(access_));
         tags_.clear();
     }
     stale_ = !adoptWanted() || !isSound;
+}
+
+void Index::forgetCaches() const noexcept
+{
+    rows_.file().forgetCache();
+    file_.forgetCache();
 }
 
 std::vector<IndexTag> Index::readTags()
@@ -206,7 +220,7 @@ void Index::prepareCommit()
         mark(stamp_.rowsCovered ? Mark::Written : Mark::Synced);
 }
 
-void Index::commit()
+void Index::commit(bool rowsChanged)
 {
     count_ = rows_.count();
     try {
@@ -214,9 +228,21 @@ void Index::commit()
             rebuild();
         if (mark_ != Mark::None || file_.hasChanges())
             save();
+        else if (rowsChanged)
+            announceChange();
     } catch (const Error&) {
         // The rows are saved, and that is what the caller must be told. The next commit tries again.
     }
+}
+
+// A change that left every key as it was.
+void Index::announceChange()
+{
+    if (!file_.isOpen() || !stamp_.rowsCovered)
+        return;
+    const Stamp next{stamp_.counter + 1, stamp_.rowsCovered};
+    file_.writeStamp(next);
+    stamp_ = next;
 }
 
 void Index::mark(Mark wanted)

@@ -20,6 +20,9 @@ std::vector<IndexTag> defineTags(const std::vector<WantedTag>& wanted, const Lay
 // The file is trusted while its stamp states the table's row count. It is marked before a key or the count changes,
 // and stamped again when all its pages are on disk. So the rows alone decide what is saved: an index that could not
 // follow them stays marked, and whoever finds it so rebuilds it.
+//
+// The stamp's counter grows with every change of the table, so whoever finds it unchanged may trust all that the
+// machine has cached of the rows and the index, also over a network mount; and forgets that when it has grown.
 class Index {
 public:
     Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows);
@@ -50,9 +53,9 @@ public:
     void add(std::string_view rows, RowNumber first);
     void change(RowNumber number, const char* stored, const char* changed, const std::function<void()>& write);
 
-    // To be called before and after the rows are committed.
+    // To be called before and after the rows are committed; `rowsChanged` whether the commit changed any.
     void prepareCommit();
-    void commit();
+    void commit(bool rowsChanged);
 
     // What commit() does, for a caller who needs to hear of a failure.
     void save();
@@ -64,6 +67,8 @@ private:
     enum class Mark { None, Written, Synced };
 
     void load();
+    void forgetCaches() const noexcept;
+    void announceChange();
     std::vector<IndexTag> readTags();
     bool adoptWanted();
     void mark(Mark wanted);

@@ -34,7 +34,7 @@ std::string Stamp::encode() const
 Stamp IndexFile::readStamp() const
 {
     std::array<char, Stamp::size> bytes{};
-    if (file_->read(Stamp::offset, bytes) != bytes.size())
+    if (file_->readFromServer(Stamp::offset, bytes) != bytes.size())
         return {.rowsCovered = Stamp::marked};
     return Stamp::decode(bytes);
 }

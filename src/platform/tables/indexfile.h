@@ -37,7 +37,7 @@ public:
     bool isOpen() const { return file_.has_value(); }
     void open(files::File::Mode mode) { file_.emplace(path_, mode); }
 
-    // A file too short for its header counts as marked.
+    // From the server. A file too short for its header counts as marked.
     Stamp readStamp() const;
     void writeStamp(const Stamp& stamp);
     void sync(Durability durability) { tables::sync(*file_, durability); }
@@ -45,6 +45,18 @@ public:
     {
         if (file_)
             file_->publish();
+    }
+
+    // See files::File: the stamp is read from the server all the same.
+    void trustCache(bool trusted)
+    {
+        if (file_)
+            file_->trustCache(trusted);
+    }
+    void forgetCache() const noexcept
+    {
+        if (file_)
+            file_->forgetCache();
     }
 
     std::string read(PageOffset offset, int size) const;

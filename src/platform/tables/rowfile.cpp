@@ -30,7 +30,8 @@ RowFile RowFile::create(files::File file, const TableHeader& header, Durability 
 void RowFile::refresh()
 {
     std::array<char, TableHeader::prefixSize> prefix{};
-    readWhole(file_, 0, prefix);
+    if (file_.readFromServer(0, prefix) != prefix.size())
+        throw damaged(file_.path(), "it ends too early");
     const auto count = static_cast<RowNumber>(littleEndian(&prefix[TableHeader::countAt], 4));
     if (count != count_ && (count > INT32_MAX || offsetOf(count + 1) > file_.size()))
         throw damaged(file_.path(), "some of its rows are missing");

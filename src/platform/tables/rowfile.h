@@ -24,10 +24,11 @@ public:
 
     void setDurability(Durability durability) { durability_ = durability; }
 
-    // Reads the count and the flags again, which other workstations change.
+    // Reads the count and the flags again, from the server, since other workstations change them.
     void refresh();
 
     RowNumber count() const { return count_; }
+    bool hasChanges() const { return changed_; }
     bool isCommitted(RowNumber number) const { return number <= committedCount_; }
     bool hasGrown() const { return count_ != committedCount_; }
 

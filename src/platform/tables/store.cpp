@@ -76,7 +76,7 @@ void Store::catchUp()
         return;
     index_->rebuild();
     if (access_ != Access::ReadOnly)
-        index_->commit();
+        index_->commit(false);
 }
 
 FileLock Store::lockForReading()
@@ -156,6 +156,7 @@ void Store::write(const std::function<void()>& work)
 void Store::commit()
 {
     writing_ = false;
+    const bool rowsChanged = rows_.hasChanges();
     try {
         if (memos_) {
             memos_->discard();
@@ -168,7 +169,7 @@ void Store::commit()
         index_->makeStale();
         throw;
     }
-    index_->commit();
+    index_->commit(rowsChanged);
 }
 
 Row Store::append(const Row& model, const Values& values)
