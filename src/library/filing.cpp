@@ -21,14 +21,16 @@ struct Entry {
     Values values;
 };
 
+const Assignment* find(const Values& values, const TextField& field)
+{
+    const auto found = std::ranges::find(values, field.name, [](const Assignment& each) { return each.field.name; });
+    return found == values.end() ? nullptr : &*found;
+}
+
 QString textOf(const Values& values, const TextField& field)
 {
-    QString text;
-    for (const Assignment& assignment : values) {
-        if (assignment.field.name == field.name)
-            text = std::get<QString>(assignment.value);
-    }
-    return text;
+    const Assignment* found = find(values, field);
+    return found ? std::get<QString>(found->value) : QString();
 }
 
 // The whole extension, in the letters that a row can hold of it.
@@ -55,7 +57,8 @@ Filing append(Table& table, const QString& staged, Entry entry)
     const bool nameIsFree = setAsideLeftOvers(entry.folder, entry.name);
     if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::move(staged, file))))
         return {Outcome::CopyFailed, file};
-    entry.values.insert(entry.values.begin(), {kalin::ATTEXT, entry.name.extension});
+    if (!find(entry.values, kalin::ATTEXT))
+        entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
     return {Outcome::Filed, file, table.append(entry.values)};
 }
 
