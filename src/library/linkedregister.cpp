@@ -1,6 +1,7 @@
 #include "library/linkedregister.h"
 
 #include "library/parameters.h"
+#include "platform/base/error.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
@@ -26,6 +27,17 @@ LinkedRegister::LinkedRegister(const Project& project)
 bool LinkedRegister::has(List list) const
 {
     return hasTable(tableOf(list));
+}
+
+QString LinkedRegister::fault(List list) const
+{
+    try {
+        std::ignore = rows(list).first();
+        std::ignore = getClientNameByRef({});
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return {};
 }
 
 bool LinkedRegister::hasParameters() const
@@ -63,7 +75,7 @@ Rows LinkedRegister::rowsOf(const QString& name, const Tag& tag, const Key& key)
     if (!tables_.contains(name)) {
         if (!hasTable(name))
             return {};
-        tables_.emplace(name, Table(folder_ + name + ".DBF", Access::ReadOnly));
+        tables_.emplace(name, Table(folder_ + name + ".DBF", Access::ReadOnly, std::array{tag}));
     }
     return tables_.at(name).rows(tag, key);
 }

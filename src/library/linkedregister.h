@@ -27,6 +27,8 @@ inline constexpr Tag KALJOBS1{"KALJOBS1", "CODE"};
 inline constexpr Tag KALCLNT{"KALCLNT", "CODE"};
 
 // Each table is opened when it is first read, and closed with this object. One that is missing reads as empty.
+// The register's own index may lack a tag, or be missing: the tag is then built in memory, and the rows are read in
+// its order all the same. Nothing is ever written there.
 class LinkedRegister {
 public:
     enum class List { Enquiries, Jobs };
@@ -38,6 +40,10 @@ public:
 
     // Forms count the register as linked when it has the enquiries.
     bool has(List list) const;
+
+    // What keeps the list and its clients' names from being read, in words fit for the user; empty when nothing does.
+    // Reading the list anyway is an Error.
+    QString fault(List list) const;
 
     // The folder rule counts it as linked when it has its parameter table.
     bool hasParameters() const;
