@@ -74,4 +74,21 @@ bool holdsPasswordHashes(const Table& users)
     return users.width(kalusr::PASSWORD) >= kalusr::PASSWORD.width;
 }
 
+bool holdsClearPasswords(const Table& users)
+{
+    return !std::ranges::all_of(users.rows(), [](const Row& user) { return isPasswordHash(user[kalusr::PASSWORD]); });
+}
+
+void hashClearPasswords(Table& users)
+{
+    if (!holdsPasswordHashes(users))
+        users.ensureColumns(std::array<AnyField, 1>{kalusr::PASSWORD});
+    users.locked([&] {
+        for (const Row& user : users.rows().toVector()) {
+            if (const QString stored = user[kalusr::PASSWORD]; !isPasswordHash(stored))
+                users.update(user, {{kalusr::PASSWORD, hashPassword(stored)}});
+        }
+    });
+}
+
 } // namespace corvanelle

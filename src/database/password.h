@@ -21,4 +21,11 @@ QString randomPassword();
 // False while PASSWORD still has an earlier program's width. A hash is never stored cut.
 bool holdsPasswordHashes(const Table& users);
 
+// Whether any user's password is still as an earlier program kept it.
+bool holdsClearPasswords(const Table& users);
+
+// Gives PASSWORD its full width, and replaces every password that an earlier program left in clear by its hash,
+// so that none stays readable in the table or in a back-up of it. The table must be open exclusively.
+void hashClearPasswords(Table& users);
+
 } // namespace corvanelle

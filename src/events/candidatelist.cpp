@@ -7,45 +7,74 @@
 #include "library/texts.h"
 
 namespace corvanelle {
+namespace {
+
+class Candidates : public Form {
+public:
+    // `candidates` is the work table, in which the user picks.
+    Candidates(App& app, const Row& event, Table& candidates);
+
+private:
+    void showCurrent();
+    void editCurrent();
+    void addPicked();
+
+    Row event_;
+    Table& candidates_;
+    Grid* grid_;
+    MemoBox* who_;
+    MemoBox* comments_;
+};
+
+Candidates::Candidates(App& app, const Row& event, Table& candidates)
+    : Form(app, "CANDIDATES", "Potential Delegates for " + eventTitle(app.project(), event)),
+      event_(event),
+      candidates_(candidates)
+{
+    grid_ = addGrid("Candidates");
+    grid_->addColumn("Company", kalcont::COMPREF);
+    grid_->addColumn("Delegate", kalcont::NAMEREF);
+    grid_->addColumn("Pick", picked).editIn(candidates_);
+    grid_->setRows(candidates_.rows(TMPCONT));
+
+    who_ = addMemo("Contact", {}, 2);
+    comments_ = addMemo("Comments", {}, 3);
+    who_->setReadOnly(true);
+    comments_->setReadOnly(true);
+    grid_->onCurrentChanged([this] { showCurrent(); });
+
+    addButton("Delegate &Details", [this] { editCurrent(); })->withIcon("contact");
+    addMainButton("&Add Delegates to Event", [this] { addPicked(); })->setEmphasis(Button::Emphasis::Marked);
+    addCloseButton();
+    fillScreen(0.45, 0.6);
+}
+
+void Candidates::showCurrent()
+{
+    const QString company = grid_->current()[kalcont::COMPREF];
+    const Row contact = findContact(project(), company, grid_->current()[kalcont::NAMEREF]);
+    who_->setValue("Name: " + fullName(contact) + "\nOf: " + getCompName(project(), company));
+    comments_->setValue(contact[kalcont::COMMENTS]);
+}
+
+void Candidates::editCurrent()
+{
+    showEditContact(app(), grid_->current()[kalcont::COMPREF], grid_->current()[kalcont::NAMEREF]);
+    grid_->refresh();
+    grid_->setFocus();
+}
+
+void Candidates::addPicked()
+{
+    addPickedCandidates(project(), event_, candidates_);
+    finish();
+}
+
+} // namespace
 
 void showCandidates(App& app, const Row& event, Table& candidates)
 {
-    using namespace kalcont;
-    Project& project = app.project();
-    Form form(app, "CANDIDATES", "Potential Delegates for " + eventTitle(project, event));
-
-    Grid* grid = form.addGrid("Candidates");
-    grid->addColumn("Company", COMPREF);
-    grid->addColumn("Delegate", NAMEREF);
-    grid->addColumn("Pick", picked).editIn(candidates);
-    grid->setRows(candidates.rows(TMPCONT));
-
-    MemoBox* who = form.addMemo("Contact", {}, 2);
-    MemoBox* comments = form.addMemo("Comments", {}, 3);
-    who->setReadOnly(true);
-    comments->setReadOnly(true);
-    grid->onCurrentChanged([&] {
-        const Row contact = findContact(project, grid->current()[COMPREF], grid->current()[NAMEREF]);
-        who->setValue("Name: " + fullName(contact) + "\nOf: " + getCompName(project, grid->current()[COMPREF]));
-        comments->setValue(contact[COMMENTS]);
-    });
-
-    form.addButton("Delegate &Details",
-                   [&] {
-                       showEditContact(app, grid->current()[COMPREF], grid->current()[NAMEREF]);
-                       grid->refresh();
-                       grid->setFocus();
-                   })
-        ->withIcon("contact");
-    form.addMainButton("&Add Delegates to Event",
-                       [&] {
-                           addPickedCandidates(project, event, candidates);
-                           form.finish();
-                       })
-        ->setEmphasis(Button::Emphasis::Marked);
-    form.addCloseButton();
-    form.fillScreen(0.45, 0.6);
-    form.run();
+    Candidates(app, event, candidates).run();
 }
 
 } // namespace corvanelle

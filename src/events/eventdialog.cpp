@@ -31,6 +31,7 @@ private:
     Row event_;
     Row saved_;
     TextBox* description_;
+    DropDownBox* organiser_;
 };
 
 EventDialog::EventDialog(App& app, const Twin& twin, const Row& event)
@@ -38,7 +39,8 @@ EventDialog::EventDialog(App& app, const Twin& twin, const Row& event)
 {
     description_ = addText("&Description", event, kalevent::DESCRIP);
     const QString organiser = event ? event[kalevent::NAMEREF] : app.user.code;
-    bind(addDropDown("&Organiser", eventUserChoices(project()), organiser), kalevent::NAMEREF)->setRequired();
+    organiser_ = bind(addDropDown("&Organiser", eventUserChoices(project()), organiser), kalevent::NAMEREF);
+    organiser_->setRequired();
     addMoment("S&tarting", kalevent::STARTDATE, kalevent::STARTTIME);
     addMoment("&Ending", kalevent::ENDDATE, kalevent::ENDTIME);
     addText("&Location", event, kalevent::LOCATION);
@@ -60,6 +62,9 @@ void EventDialog::addMoment(const QString& label, const DateField& date, const T
 
 void EventDialog::save()
 {
+    // A click on Save leaves the box without the test of leaving it.
+    if (organiser_->refusesEmpty())
+        return;
     saved_ = event_ ? editEvent(app(), event_, description_->value(), changes())
                     : addEvent(app(), description_->value(), values());
     if (saved_)

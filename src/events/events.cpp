@@ -9,17 +9,17 @@ namespace {
 
 const QString alreadyExists = "Sorry - Event Already exists";
 
-Row refuse(App& app, const QString& reason)
+void refuse(App& app, const QString& reason)
 {
     app.dialogs.warn(reason, "Error");
-    return {};
 }
 
 bool isComplete(App& app, const QString& description)
 {
-    if (description.trimmed().isEmpty())
+    const bool complete = !description.trimmed().isEmpty();
+    if (!complete)
         refuse(app, "Sorry - You must complete the Event Description.");
-    return !description.trimmed().isEmpty();
+    return complete;
 }
 
 QString nextEventNo(const Table& events)
@@ -63,7 +63,9 @@ Row addEvent(App& app, const QString& description, Values details)
         details.emplace_back(kalevent::DESCRIP, description);
         return events.appendUnlessFound(KALEVEN2, {Leading{description}}, details);
     });
-    return added ? added : refuse(app, alreadyExists);
+    if (!added)
+        refuse(app, alreadyExists);
+    return added;
 }
 
 Row editEvent(App& app, const Row& event, const QString& description, Values details)
@@ -78,8 +80,10 @@ Row editEvent(App& app, const Row& event, const QString& description, Values det
         return events.update(event, details);
     });
     if (!changed)
-        return refuse(app, alreadyExists);
-    return *changed ? *changed : refuse(app, "Sorry - This Event has been deleted by another user.");
+        refuse(app, alreadyExists);
+    else if (!*changed)
+        refuse(app, "Sorry - This Event has been deleted by another user.");
+    return changed.value_or(Row());
 }
 
 bool deleteEvent(App& app, const Row& event)

@@ -4,39 +4,60 @@
 #include "reference/choices.h"
 
 namespace corvanelle {
+namespace {
+
+class Organisers : public Form {
+public:
+    Organisers(App& app, const Row& event);
+
+private:
+    void add();
+    void remove();
+
+    Row event_;
+    DropDownBox* organiser_;
+    Grid* grid_;
+};
+
+Organisers::Organisers(App& app, const Row& event)
+    : Form(app, "ORGANISERS", "Organisers for " + eventTitle(app.project(), event)), event_(event)
+{
+    organiser_ = addDropDown("&Organiser", userChoices(project()), {});
+    organiser_->setRequired();
+
+    grid_ = addGrid("Organisers", 8);
+    grid_->addColumn("Organiser", kalorgan::NAMEREF);
+    grid_->setRows(coOrganisersOf(project(), event_));
+
+    addButton("&Add", [this] { add(); })->withIcon("add");
+    addButton("&Delete", [this] { remove(); })->withIcon("delete");
+    addCloseButton();
+    fillScreen(0.45, 0.35); // room for the caption
+}
+
+void Organisers::add()
+{
+    if (organiser_->isEmpty())
+        return;
+    if (const Row added = addCoOrganiser(project(), event_, organiser_->value())) {
+        grid_->setCurrent(added);
+        grid_->setFocus();
+    }
+}
+
+void Organisers::remove()
+{
+    if (grid_->current())
+        project().kalorgan().remove(grid_->current());
+    grid_->refresh();
+    grid_->setFocus();
+}
+
+} // namespace
 
 void showOrganisers(App& app, const Row& event)
 {
-    Project& project = app.project();
-    Form form(app, "ORGANISERS", "Organisers for " + eventTitle(project, event));
-    DropDownBox* organiser = form.addDropDown("&Organiser", userChoices(project), {});
-    organiser->setRequired();
-
-    Grid* grid = form.addGrid("Organisers", 8);
-    grid->addColumn("Organiser", kalorgan::NAMEREF);
-    grid->setRows(coOrganisersOf(project, event));
-
-    form.addButton("&Add",
-                   [&] {
-                       if (organiser->isEmpty())
-                           return;
-                       if (const Row added = addCoOrganiser(project, event, organiser->value())) {
-                           grid->setCurrent(added);
-                           grid->setFocus();
-                       }
-                   })
-        ->withIcon("add");
-    form.addButton("&Delete",
-                   [&] {
-                       if (grid->current())
-                           project.kalorgan().remove(grid->current());
-                       grid->refresh();
-                       grid->setFocus();
-                   })
-        ->withIcon("delete");
-    form.addCloseButton();
-    form.fillScreen(0.45, 0.35); // room for the caption
-    form.run();
+    Organisers(app, event).run();
 }
 
 } // namespace corvanelle

@@ -196,12 +196,19 @@ void EntryBox::focusLeaving(Qt::FocusReason reason)
         reason == Qt::MouseFocusReason && !qobject_cast<QPushButton*>(QApplication::focusWidget());
     const bool usable = widget_->isVisible() && widget_->isEnabled();
 
-    if (required_ && usable && (byKeyboard || toAnotherBox) && isEmpty() && canBeFilled()) {
-        form_.app().dialogs.notify("'" + widget_->accessibleName() + "' cannot be left empty", 3s);
+    if (usable && (byKeyboard || toAnotherBox) && refusesEmpty())
+        return;
+    if (!form_.leaveBox() && usable)
         widget_->setFocus();
-    } else if (!form_.leaveBox() && usable) {
-        widget_->setFocus();
-    }
+}
+
+bool EntryBox::refusesEmpty()
+{
+    if (!required_ || !isEmpty() || !canBeFilled())
+        return false;
+    form_.app().dialogs.notify("'" + widget_->accessibleName() + "' cannot be left empty", 3s);
+    widget_->setFocus();
+    return true;
 }
 
 void EntryBox::matchCompanions()

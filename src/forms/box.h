@@ -48,6 +48,10 @@ public:
     // The box then keeps the focus while it is empty. Buttons still work.
     void setRequired() { required_ = true; }
 
+    // For a button that saves: a required box that is empty says so and takes the focus, as it does when the user
+    // tries to leave it. True when it did.
+    bool refusesEmpty();
+
     // Buttons beside the box. They are for the mouse and stay out of the tab order.
     Button* addButton(const QString& caption, Action action);
     Button* addPictureButton(const QString& icon, const QString& tooltip, Action action);

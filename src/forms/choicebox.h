@@ -37,7 +37,6 @@ public:
     void showPopup() override;
 
 protected:
-    bool canBeFilled() const override { return count() > 0; }
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

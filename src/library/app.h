@@ -7,6 +7,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/wordprocessor/wordprocessor.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace corvanelle {
@@ -28,6 +30,7 @@ struct Remembered {
     QString interest;                         // what the interest picker handed back last
     bool backupWarning = true;                // as the database before had it; a new database starts with it
     bool forAction = false;                   // the reason given to the last new recipient; otherwise for information
+    QSet<QString> registerFaults;             // what the user has been told of an unreadable linked register
 };
 
 // The shared state of one run, and its ways to the outside.

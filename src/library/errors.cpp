@@ -1,5 +1,6 @@
 #include "library/errors.h"
 
+#include "library/linkedregister.h"
 #include "library/product.h"
 
 namespace corvanelle {
@@ -32,6 +33,9 @@ const QString printerAdvice =
 const QString viewOnlyAdvice = "This database is open for viewing only, so nothing can be changed in it.\n"
                                "\n"
                                "It was made by a newer version of %1. Update this workstation to work in it.";
+
+const QString registerAdvice = "The Tarvolis register cannot be read, so nothing that needs its enquiries and jobs can "
+                               "be done until it is mended.\n\n";
 
 bool concernsPrinter(const Error& error)
 {
@@ -80,6 +84,10 @@ void usual(App& app, const std::exception& failure) noexcept
     try {
         if (!advice.isEmpty()) {
             app.dialogs.warn(advice.arg(systemName), "Problem");
+            return;
+        }
+        if (dynamic_cast<const RegisterFault*>(&failure)) {
+            app.dialogs.warn(registerAdvice + error->message(), "Problem");
             return;
         }
         app.dialogs.warn(reportOf(failure, error), "Error");

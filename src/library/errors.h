@@ -14,8 +14,8 @@ struct ProgramEnd {};
 // The message of an Automation error carries this code when the word processor could not be started or controlled.
 inline const QString wordProcessorUnavailable = "0x80070003";
 
-// Reports a failure that nobody expected. The run goes on after advice on the word processor or the printer, and
-// after a write to a view-only database; any other failure sets `app.ending`.
+// Reports a failure that nobody expected. The run goes on after advice on the word processor or the printer, after a
+// write to a view-only database, and after a linked register that cannot be read; any other failure sets `app.ending`.
 void usual(App& app, const std::exception& failure) noexcept;
 
 // The boxes for a copy and for an erase that failed.

@@ -21,14 +21,16 @@ struct Entry {
     Values values;
 };
 
+const Assignment* find(const Values& values, const TextField& field)
+{
+    const auto found = std::ranges::find(values, field.name, [](const Assignment& each) { return each.field.name; });
+    return found == values.end() ? nullptr : &*found;
+}
+
 QString textOf(const Values& values, const TextField& field)
 {
-    QString text;
-    for (const Assignment& assignment : values) {
-        if (assignment.field.name == field.name)
-            text = std::get<QString>(assignment.value);
-    }
-    return text;
+    const Assignment* found = find(values, field);
+    return found ? std::get<QString>(found->value) : QString();
 }
 
 // The whole extension, in the letters that a row can hold of it.
@@ -55,17 +57,21 @@ Filing append(Table& table, const QString& staged, Entry entry)
     const bool nameIsFree = setAsideLeftOvers(entry.folder, entry.name);
     if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::move(staged, file))))
         return {Outcome::CopyFailed, file};
-    entry.values.insert(entry.values.begin(), {kalin::ATTEXT, entry.name.extension});
+    if (!find(entry.values, kalin::ATTEXT))
+        entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
     return {Outcome::Filed, file, table.append(entry.values)};
 }
 
-// The copy may be slow, so it is made before `enter` locks anything.
-Filing takeIn(const Intake& intake, const QString& folder, const std::function<Filing(const QString& staged)>& enter)
+// The copy may be slow, so it is made before `enter` locks anything. A source that is already a row's file is only
+// copied: erasing it would part that row from its file.
+Filing takeIn(const Project& project, const Intake& intake, const QString& folder,
+              const std::function<Filing(const QString& staged)>& enter)
 {
     if (intake.file.isEmpty())
         return enter({});
     if (!files::exists(intake.file))
         return {Outcome::SourceMissing, folder};
+    const bool mayErase = intake.afterwards == Intake::Source::Erase && !isStoredFile(project, intake.file);
 
     const QString staged = folder + stagingName();
     const auto tidy = qScopeGuard([&] { files::erase(staged); });
@@ -73,8 +79,7 @@ Filing takeIn(const Intake& intake, const QString& folder, const std::function<F
         return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
 
     Filing filing = enter(staged);
-    const bool sourceGoes =
-        filing.row && intake.afterwards == Intake::Source::Erase && !mayBeOneFile(intake.file, filing.file);
+    const bool sourceGoes = filing.row && mayErase && !mayBeOneFile(intake.file, filing.file);
     if (sourceGoes && !files::erase(intake.file))
         filing.outcome = Outcome::SourceStays;
     return filing;
@@ -99,7 +104,7 @@ Filing fileDocument(Project& project, const Placement& placement, const Intake& 
 {
     Table& table = documentTable(project, placement.direction);
     const QString folder = getDocumentLocation(project, placement);
-    return takeIn(intake, folder, [&](const QString& staged) {
+    return takeIn(project, intake, folder, [&](const QString& staged) {
         return table.locked([&]() -> Filing {
             const std::optional<Values> values = draw();
             if (!values)
@@ -116,7 +121,7 @@ Filing fileAttachment(Project& project, const DocumentKey& document, const Intak
     if (!before)
         return {Outcome::DocumentGone};
     // The lock of the document's table also keeps the document from moving or going meanwhile.
-    return takeIn(intake, getDocumentLocation(project, before), [&](const QString& staged) {
+    return takeIn(project, intake, getDocumentLocation(project, before), [&](const QString& staged) {
         return documentTable(project, document.direction).locked([&]() -> Filing {
             const Document now = findDocument(project, document);
             if (!now)

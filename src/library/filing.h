@@ -9,7 +9,7 @@
 // workstation dies, every row has its file, and at worst a second copy remains.
 namespace corvanelle {
 
-// A file on its way into the store.
+// A file on its way into the store. A source to erase stays all the same when it is a row's file (isStoredFile).
 struct Intake {
     enum class Source { Keep, Erase };
 

@@ -28,6 +28,17 @@ bool LinkedRegister::has(List list) const
     return hasTable(tableOf(list));
 }
 
+QString LinkedRegister::fault(List list) const
+{
+    try {
+        std::ignore = rows(list).first();
+        std::ignore = getClientNameByRef({});
+    } catch (const RegisterFault& error) {
+        return error.message();
+    }
+    return {};
+}
+
 bool LinkedRegister::hasParameters() const
 {
     return hasTable("KALPM");
@@ -60,12 +71,18 @@ bool LinkedRegister::hasTable(const QString& name) const
 
 Rows LinkedRegister::rowsOf(const QString& name, const Tag& tag, const Key& key) const
 {
-    if (!tables_.contains(name)) {
-        if (!hasTable(name))
-            return {};
-        tables_.emplace(name, Table(folder_ + name + ".DBF", Access::ReadOnly));
+    try {
+        if (!tables_.contains(name)) {
+            if (!hasTable(name))
+                return {};
+            tables_.emplace(name, Table(folder_ + name + ".DBF", Access::ReadOnly, std::array{tag}));
+        }
+        return tables_.at(name).rows(tag, key);
+    } catch (const RegisterFault&) {
+        throw;
+    } catch (const Error& error) {
+        throw RegisterFault(error.number(), error.message(), error.origin());
     }
-    return tables_.at(name).rows(tag, key);
 }
 
 } // namespace corvanelle

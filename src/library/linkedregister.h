@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/project.h"
+#include "platform/base/error.h"
 
 #include <map>
 
@@ -26,7 +27,16 @@ inline constexpr Tag KALENQ1{"KALENQ1", "CODE"};
 inline constexpr Tag KALJOBS1{"KALJOBS1", "CODE"};
 inline constexpr Tag KALCLNT{"KALCLNT", "CODE"};
 
+// A table of the register that cannot be read. It is the other program's to mend, and nothing of ours is amiss, so the
+// run goes on once the user has been told.
+class RegisterFault : public Error {
+public:
+    using Error::Error;
+};
+
 // Each table is opened when it is first read, and closed with this object. One that is missing reads as empty.
+// The register's own index may lack a tag, or be missing: the tag is then built in memory, and the rows are read in
+// its order all the same. Nothing is ever written there. Any other failure to read it is a RegisterFault.
 class LinkedRegister {
 public:
     enum class List { Enquiries, Jobs };
@@ -38,6 +48,9 @@ public:
 
     // Forms count the register as linked when it has the enquiries.
     bool has(List list) const;
+
+    // What keeps the list and its clients' names from being read, in words fit for the user; empty when nothing does.
+    QString fault(List list) const;
 
     // The folder rule counts it as linked when it has its parameter table.
     bool hasParameters() const;

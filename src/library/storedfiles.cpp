@@ -1,10 +1,12 @@
 #include "library/storedfiles.h"
 
+#include "library/documentlookups.h"
 #include "library/safenames.h"
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace corvanelle {
@@ -67,6 +69,30 @@ bool attThere(const Project& project, const Row& attachment)
 {
     const Document document = findDocument(project, documentOf(attachment));
     return document && attachmentFile(project, document, attachment).exists;
+}
+
+bool isStoredFile(const Project& project, const QString& path)
+{
+    static const QRegularExpression storedStem(R"(^(\d{8})(?:\(Att (\d{8})\))?$)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch stem = storedStem.match(files::stemOf(path));
+    if (!stem.hasMatch())
+        return false;
+    const QString attNo = stem.captured(2);
+    // The two registers number apart, so either may have a document of this number.
+    for (const Direction direction : {Direction::Outgoing, Direction::Incoming}) {
+        const Document document = findDocument(project, {direction, stem.captured(1)});
+        if (!document || document.isCopy())
+            continue;
+        StoredFile file = documentFile(project, document);
+        if (!attNo.isEmpty()) {
+            const Row attachment = project.kalatt().find(KALATT1, document.key().marker(), document.number(), attNo);
+            file = attachment ? attachmentFile(project, document, attachment) : StoredFile{};
+        }
+        if (file.exists && mayBeOneFile(file.path, path))
+            return true;
+    }
+    return false;
 }
 
 QString freeName(const QString& folder, const QString& name)

@@ -37,6 +37,9 @@ StoredFile attachmentFile(const Project& project, const Document& document, cons
 // Whether the file of a row of KALATT is there, by its document as stored now.
 bool attThere(const Project& project, const Row& attachment);
 
+// Whether the file is the document file or an attachment file of a row. It may be picked as a source, but must stay.
+bool isStoredFile(const Project& project, const QString& path);
+
 // The first name that no file in the folder has: the name itself, or one with "(1)", "(2)" and so on after its stem.
 QString freeName(const QString& folder, const QString& name);
 

@@ -1,6 +1,7 @@
 #include "maintenance/upgrade.h"
 
 #include "database/creation.h"
+#include "database/password.h"
 #include "library/relocation.h"
 #include "maintenance/maintenancelock.h"
 #include "platform/files/paths.h"
@@ -143,6 +144,7 @@ bool upgradeStructure(Project& project, const Report& report)
             writeStructureVersion(project.kalpm(), firstStructure);
         for (Structure at = knownStructure(project.structureVersion()).value(); at < currentStructure; ++at)
             stepTo(project, at + 1, report);
+        hashClearPasswords(project.kalusr());
         eraseLeftOvers(project.dataLocation());
     });
 }

@@ -33,10 +33,25 @@ Row rowOf(const Rows& rows, const QString& start)
     return {};
 }
 
+// The register is another program's, which is the one to mend it; until then its numbers are typed. The user hears
+// of each fault once, and not at every form.
+bool isReadable(App& app, const LinkedRegister& linked, LinkedRegister::List list)
+{
+    const QString fault = linked.fault(list);
+    if (!fault.isEmpty() && !app.remembered.registerFaults.contains(fault)) {
+        app.remembered.registerFaults.insert(fault);
+        app.dialogs.warn("The Tarvolis register cannot be read, so its enquiry and job numbers cannot be picked. "
+                         "Type them in instead.\n\n" +
+                             fault,
+                         "Problem");
+    }
+    return fault.isEmpty();
+}
+
 std::optional<QString> pick(App& app, const Numbers& numbers, const QString& start)
 {
     const LinkedRegister linked(app.project());
-    if (!linked.has(numbers.list))
+    if (!linked.has(numbers.list) || !isReadable(app, linked, numbers.list))
         return std::nullopt;
 
     Form form(app, numbers.form, numbers.caption);
@@ -56,7 +71,8 @@ TextBox* addNumberBox(Panel& panel, const QString& label, const Numbers& numbers
     TextBox* box = panel.addCode(label, document, numbers.field);
     box->setAccessibleName(numbers.thing + " No.");
     if (entry == NumberEntry::FollowsLink) {
-        if (!LinkedRegister(app.project()).has(LinkedRegister::List::Enquiries))
+        const LinkedRegister linked(app.project());
+        if (!linked.has(LinkedRegister::List::Enquiries) || !isReadable(app, linked, LinkedRegister::List::Enquiries))
             return box;
         box->setDigitsOnly();
     }

@@ -14,12 +14,14 @@ Row findAccount(const Project& project, const QString& code, const QString& pass
     return {};
 }
 
-void replaceByHash(Project& project, const Row& account, const QString& password)
+// With the database to ourselves every password in clear is hashed; otherwise only this user's, and only once its
+// column is wide enough.
+void replaceByHashes(Project& project, const Row& account, const QString& password)
 {
-    const auto widen = [&] { project.kalusr().ensureColumns(std::array<AnyField, 1>{kalusr::PASSWORD}); };
-    if (!holdsPasswordHashes(project.kalusr()) && !workAlone(project, widen))
+    if (workAlone(project, [&] { hashClearPasswords(project.kalusr()); }) || !holdsPasswordHashes(project.kalusr()))
         return;
-    if (const Row stored = findAccount(project, account[kalusr::NAMEREF], password))
+    if (const Row stored = findAccount(project, account[kalusr::NAMEREF], password);
+        stored && !isPasswordHash(stored[kalusr::PASSWORD]))
         project.kalusr().update(stored, {{kalusr::PASSWORD, hashPassword(password)}});
 }
 
@@ -30,8 +32,8 @@ std::optional<User> logIn(Project& project, const QString& code, const QString& 
     const Row account = code.isEmpty() ? Row() : findAccount(project, code, password);
     if (!account)
         return std::nullopt;
-    if (!isPasswordHash(account[kalusr::PASSWORD]) && !project.isViewOnly())
-        replaceByHash(project, account, password);
+    if (!project.isViewOnly() && holdsClearPasswords(project.kalusr()))
+        replaceByHashes(project, account, password);
     return User{.code = account[kalusr::NAMEREF],
                 .dept = account[kalusr::DEPT],
                 .superUser = account[kalusr::SUPERUSER],

@@ -128,6 +128,28 @@ TEST_F(Events, AreAddedEditedFinishedAndDeletedInTheList)
     });
 }
 
+TEST_F(Events, AnEventIsNeverSavedWithoutAnOrganiserEvenWhenNobodyIsListed)
+{
+    for (const Row& user : project().kalusr().rows())
+        project().kalusr().update(user, {{kalusr::ALLOWEVEN, false}});
+    inList([&](Driver& list) {
+        list.click("Add Event", {"ADDEVENT", [&](Driver& dialog) {
+                                     EXPECT_THAT(dialog.choices("Organiser"), IsEmpty());
+                                     dialog.type("Description", "Golf");
+                                     dialog.type("Organiser", "");
+                                     dialog.press(Qt::Key_Tab);
+                                     EXPECT_EQ(dialog.focused(), "Organiser");
+                                     dialog.click("Save New Event");
+                                     EXPECT_EQ(dialog.focused(), "Organiser");
+                                     EXPECT_TRUE(dialog.isOpen());
+                                     dialog.type("Organiser", "js");
+                                     dialog.click("Save New Event");
+                                 }});
+    });
+    EXPECT_THAT(column(project().kalevent().rows(KALEVEN1), kalevent::NAMEREF), ElementsAre("JS", "JS"));
+    EXPECT_THAT(dialogs.notices, ElementsAre("'Organiser' cannot be left empty", "'Organiser' cannot be left empty"));
+}
+
 TEST_F(Events, AnEmptyListOffersOnlyToAdd)
 {
     project().kalevent().remove(event);

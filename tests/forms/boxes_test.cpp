@@ -114,10 +114,15 @@ TEST_F(Boxes, ARequiredBoxKeepsTheFocusButNeverTrapsTheUser)
 {
     bool pressed = false;
     form.addList("No choices", {}, "")->setRequired();
+    form.addDropDown("Typed code", {}, "")->setRequired();
     form.addCode("Needed", "", 5)->setRequired();
     form.addText("Other", "", 5);
     form.addMainButton("Save", [&] { pressed = true; });
     use([&](Driver& user) {
+        user.press(Qt::Key_Tab);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.focused(), "Typed code") << "a code can be typed where nothing is listed";
+        user.type("Typed code", "AB");
         user.press(Qt::Key_Tab);
         user.press(Qt::Key_Tab);
         EXPECT_EQ(user.focused(), "Needed");

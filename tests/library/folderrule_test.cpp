@@ -1,3 +1,4 @@
+#include "library/errors.h"
 #include "library/folderrule.h"
 #include "library/parameters.h"
 #include "platform/files/files.h"
@@ -197,6 +198,22 @@ TEST_F(FolderRuleTest, TheRegisterNamesItsClients)
     setNotesByRef(project(), parameter::linkedRegister, R"(C:\Tarvolis\)");
     EXPECT_EQ(LinkedRegister(project()).getClientNameByRef("ACME"), "Acme Builders");
     EXPECT_EQ(LinkedRegister(project()).getClientNameByRef("BOLT"), "");
+}
+
+TEST_F(FolderRuleTest, AnUnreadableRegisterIsNamedAndTheRunGoesOn)
+{
+    setNotesByRef(project(), parameter::linkedRegister, R"(C:\Tarvolis\)");
+    files::write(R"(C:\Tarvolis\KALJOBS.CDX)", QByteArray(1024, 'x'));
+    try {
+        std::ignore = getDocumentLocation(project(), Placement{.jobNo = "      1234"});
+        ADD_FAILURE() << "the folder of a job was found without its register";
+    } catch (const RegisterFault& fault) {
+        usual(app, fault);
+    }
+    EXPECT_THAT(dialogs.last().text.toStdString(),
+                testing::AllOf(testing::StartsWith("The Tarvolis register cannot"), testing::HasSubstr("KALJOBS.CDX")));
+    EXPECT_EQ(dialogs.last().caption, "Problem");
+    EXPECT_FALSE(app.ending);
 }
 
 } // namespace

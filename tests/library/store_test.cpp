@@ -83,6 +83,29 @@ TEST_F(Store, ALeftOverCanBeFiledUnderItsOwnName)
     EXPECT_EQ(contentOf(file(makeFile(folder + "00000001.PDF", "mine")).row), "mine");
 }
 
+TEST_F(Store, ARowsOwnFileIsTakenInAsACopyAndStays)
+{
+    const Document letter = addOutgoing();
+    const Row attachment = addAttachment(letter);
+    const Document received = addIncoming();
+    const QStringList sources{documentFile(project(), letter).path, attachmentFile(project(), letter, attachment).path,
+                              documentFile(project(), received).path};
+    int number = 1;
+    for (const QString& source : sources) {
+        files::write(source, source.toUtf8());
+        EXPECT_EQ(contentOf(file(source, paddedNumber(++number)).row), source.toUtf8());
+        ASSERT_TRUE(files::exists(source)) << "a row lost its file";
+        const Filing attached = fileAttachment(project(), letter.key(), {source, Intake::Source::Erase}, {});
+        EXPECT_EQ(files::read(attached.file), source.toUtf8());
+        ASSERT_TRUE(files::exists(source)) << "a row lost its file";
+    }
+    EXPECT_TRUE(attThere(project(), attachment));
+
+    const QString stranger = makeFile(folder + "00000009.DOC", "nobody's");
+    EXPECT_EQ(contentOf(file(stranger, "00000010").row), "nobody's");
+    EXPECT_FALSE(files::exists(stranger)) << "a file that no row has is moved in like any other";
+}
+
 TEST_F(Store, AFailedFilingMakesNoRow)
 {
     EXPECT_EQ(file("C:\\In\\gone.pdf").outcome, Filing::Outcome::SourceMissing);

@@ -1,4 +1,5 @@
 #include "database/creation.h"
+#include "database/password.h"
 #include "library/storedfiles.h"
 #include "maintenance/maintenancelock.h"
 #include "maintenance/structureforms.h"
@@ -36,6 +37,7 @@ void makeOldDatabase(Structure structure)
         makeFile(place + number + ".DOC", number);
     }
     project.kalis().append({{kalis::DOCNO, "00000001"}, {kalis::NAMEREF, "ADMIN"}});
+    project.kalusr().append({{kalusr::NAMEREF, "SUE"}, {kalusr::PASSWORD, "SUEPASS"}});
     if (structure > firstStructure)
         project.kalrecd().append(
             {{kalrecd::DOCNO, "00000001"}, {kalrecd::KEYWORD1, "DRAIN"}, {kalrecd::KEYWORD4, "ROOF"}});
@@ -72,6 +74,9 @@ void expectUpgraded()
         EXPECT_EQ(files::read(documentFile(project, {Direction::Outgoing, row}).path), row[kalin::DOCNO]);
     }
     EXPECT_TRUE(project.kalis().find(KALIS3, "", "ADMIN", false));
+    EXPECT_TRUE(passwordMatches(project.kalusr().find(KALUSR, "SUE")[kalusr::PASSWORD], "suepass"));
+    EXPECT_FALSE(holdsClearPasswords(project.kalusr()));
+    EXPECT_FALSE(files::read(folder + "KALUSR.DBF").contains("SUEPASS"));
 }
 
 TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)

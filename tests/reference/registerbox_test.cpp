@@ -66,5 +66,53 @@ TEST_F(RegisterNumbers, ThePickersReadTablesWithFurtherColumnsOfOtherTypes)
     EXPECT_EQ(picked[kalin::JOBNO], "        77");
 }
 
+TEST_F(RegisterNumbers, ARegisterWithoutItsIndexIsReadInTheOrderOfItsNumbersAndLeftAsItIs)
+{
+    linkRegister(project());
+    Table("C:\\Tarvolis\\KALJOBS.DBF", Access::Exclusive).buildTags(std::array{Tag{"BYCLIENT", "CLIENT"}});
+    for (const char* index : {"KALENQ.CDX", "KALCLNT.CDX"})
+        ASSERT_TRUE(files::erase(QString("C:\\Tarvolis\\") + index));
+    const QStringList before = files::list("C:\\Tarvolis\\");
+
+    const Row picked = fill(NumberEntry::FollowsLink, [](Driver& form) {
+        form.click("Pick Job", {"SELJOB", [](Driver& picker) {
+                                    EXPECT_THAT(picker.grid().column("Client"), ElementsAre("", "Acme Builders"));
+                                    picker.grid().select("Site Location", "Leeds");
+                                    picker.click("Select Job");
+                                }});
+        form.click("Pick Enquiry", {"SELENQ", [](Driver& picker) { picker.click("Select Enquiry"); }});
+    });
+    EXPECT_EQ(picked[kalin::JOBNO], "      1234");
+    EXPECT_EQ(picked[kalin::ENQNO], "       567");
+    EXPECT_THAT(dialogs.takeBoxes(), testing::IsEmpty());
+    EXPECT_EQ(files::list("C:\\Tarvolis\\"), before);
+}
+
+TEST_F(RegisterNumbers, AnUnreadableRegisterIsNamedOnceAndItsNumbersAreTyped)
+{
+    linkRegister(project());
+    files::write("C:\\Tarvolis\\KALJOBS.CDX", QByteArray(1024, 'x'));
+    const auto pickJob = [](Driver& form) {
+        form.type("Job No.", "88");
+        form.click("Pick Job");
+    };
+    EXPECT_EQ(fill(NumberEntry::FollowsLink, pickJob)[kalin::JOBNO], "        88");
+    EXPECT_EQ(fill(NumberEntry::AlwaysAligned, pickJob)[kalin::JOBNO], "        88");
+    const QStringList told = dialogs.takeBoxes();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Problem: The Tarvolis register cannot be read")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("KALJOBS.CDX")) << told[0].toStdString();
+
+    files::write("C:\\Tarvolis\\KALENQ.DBF", "not a table");
+    const Row typed = fill(NumberEntry::FollowsLink, [](Driver& form) {
+        EXPECT_FALSE(form.isShown("Pick Job"));
+        form.type("Enquiry No.", "e12");
+    });
+    EXPECT_EQ(typed[kalin::ENQNO], "E12");
+    EXPECT_EQ(dialogs.takeBoxes().size(), 1);
+    fill(NumberEntry::FollowsLink, [](Driver&) {});
+    EXPECT_THAT(dialogs.takeBoxes(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace corvanelle::test

@@ -34,10 +34,25 @@ protected:
         project().closeTables();
         createTable(project(), spec, firstStructure, [](Table& users) {
             users.append({{kalusr::NAMEREF, "JO"}, {kalusr::PASSWORD, "OLDSECRET"}});
+            users.append({{kalusr::NAMEREF, "SUE"}, {kalusr::PASSWORD, "SUEPASS"}});
+            users.append({{kalusr::NAMEREF, "TEMP"}});
         });
     }
 
-    QString storedPassword() { return project().kalusr().find(KALUSR, "JO")[kalusr::PASSWORD]; }
+    QString storedPassword(const QString& code = "JO")
+    {
+        return project().kalusr().find(KALUSR, code)[kalusr::PASSWORD];
+    }
+
+    void expectNoPasswordInClear()
+    {
+        for (const QString& name : files::list(dataLocation)) {
+            for (const char* clear : {"OLDSECRET", "SUEPASS"})
+                EXPECT_FALSE(files::read(dataLocation + name).contains(clear)) << name.toStdString() << ' ' << clear;
+        }
+        for (const Row& user : project().kalusr().rows())
+            EXPECT_TRUE(isPasswordHash(user[kalusr::PASSWORD])) << user[kalusr::NAMEREF].toStdString();
+    }
 };
 
 TEST_F(LogIn, GivesTheUsersRightsAfterTwoSilentRefusals)
@@ -66,10 +81,26 @@ TEST_F(LogIn, ReplacesAClearPasswordAsSoonAsItsColumnCanBeWidened)
 
     other.app.leaveProject();
     EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
-    EXPECT_TRUE(isPasswordHash(storedPassword()));
+    expectNoPasswordInClear();
     EXPECT_TRUE(corvanelle::logIn(project(), "JO", "OLDSECRET"));
-    for (const QString& name : files::list(dataLocation))
-        EXPECT_FALSE(files::read(dataLocation + name).contains("OLDSECRET")) << name.toStdString();
+    EXPECT_TRUE(corvanelle::logIn(project(), "SUE", "suepass"));
+    EXPECT_TRUE(corvanelle::logIn(project(), "TEMP", ""));
+    EXPECT_FALSE(corvanelle::logIn(project(), "SUE", "OLDSECRET"));
+}
+
+TEST_F(LogIn, ReplacesOnlyItsOwnClearPasswordWhileAnotherUserIsIn)
+{
+    addUser("JO", {{kalusr::PASSWORD, "OLDSECRET"}});
+    addUser("SUE", {{kalusr::PASSWORD, "SUEPASS"}});
+    Desk& other = secondDesk();
+    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    EXPECT_TRUE(isPasswordHash(storedPassword()));
+    EXPECT_EQ(storedPassword("SUE"), "SUEPASS");
+
+    other.app.leaveProject();
+    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    expectNoPasswordInClear();
+    EXPECT_TRUE(attempt({{"sue", "suepass"}}));
 }
 
 } // namespace

@@ -15,12 +15,20 @@ bool isBinary(const Column& column)
     return std::string_view("IBYT0").find(static_cast<char>(column.type)) != std::string_view::npos;
 }
 
+// What a new row holds where it was given nothing. A logical is false: outside readers take a blank for null.
+char blankOf(const Column& column)
+{
+    if (isBinary(column))
+        return '\0';
+    return column.type == FieldType::Logical ? 'F' : ' ';
+}
+
 } // namespace
 
 void Layout::add(Column column)
 {
     column.offset = rowLength();
-    blankRow_.append(column.width, isBinary(column) ? '\0' : ' ');
+    blankRow_.append(column.width, blankOf(column));
     columns_.push_back(std::move(column));
 }
 

@@ -85,6 +85,27 @@ TEST_F(Outside, AnOlderKindOfTableKeepsItsOtherColumns)
     EXPECT_THAT(files::list("C:\\"), ElementsAre("JOBS.CDX", "jobs.dbf", "jobs.fpt"));
 }
 
+TEST_F(Outside, ALogicalThatNobodyGaveIsFalseAndNeverNull)
+{
+    constexpr auto SENT = logicalField("SENT");
+    {
+        Table table = create();
+        table.append({{DOCNO, "1"}});
+        table.append(table.row(1), {{DOCNO, "2"}});
+        table.append(Row().with({{DOCNO, "3"}}), {});
+    }
+    const QByteArray header = files::read(tablePath).left(10);
+    const int rowLength = 1 + 8 + 8 + 120 + 8 + 1 + 4;
+    const int firstRow = static_cast<unsigned char>(header[8]) | static_cast<unsigned char>(header[9]) << 8;
+    patch(tablePath, firstRow + 2 * rowLength + 1 + 8 + 8 + 120 + 8, " "); // as an earlier program left it
+
+    Table table = open(Access::Exclusive);
+    table.ensureColumns(std::array<AnyField, 1>{SENT});
+    EXPECT_THAT(rowsByDbfread("LETTERS.DBF"), ElementsAre("1||||False||False", "2||||False||False", "3||||||False"));
+    for (const Row& row : table.rows())
+        EXPECT_FALSE(row[DONE]) << row[DOCNO].toStdString();
+}
+
 TEST_F(Outside, ATagOfUnknownExpressionIsReadButNeverLeftStale)
 {
     Model model = make(30);

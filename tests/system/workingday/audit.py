@@ -61,6 +61,14 @@ expect(not (data.parents[2] / "$INCOMING" / "drawings.txt").exists(), "the recei
 only("KALIS", NAMEREF="CLERK", COMPREF="________", DOCNO="00000001")
 only("KALIS", NAMEREF="CLERK", COMPREF="", DOCNO="00000001")
 
+# Outside readers take a blank logical for null, so no row that the day wrote may hold one.
+for path in sorted(path for path in data.iterdir() if path.suffix.upper() == ".DBF"):
+    table = dbfread.DBF(path, char_decode_errors="strict")
+    logicals = [field.name for field in table.fields if field.type == "L"]
+    for name in logicals:
+        nulls = sum(1 for row in table if row[name] is None)
+        expect(nulls == 0, f"{path.stem}.{name} holds {nulls} logical cells that read as null")
+
 seen = opened.read_text().splitlines() if opened.exists() else []
 expect(str(letter_file) in seen, "the letter was not opened for its author")
 expect(str(received_file) in seen, "the received file was not viewed from the search's results")
