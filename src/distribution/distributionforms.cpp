@@ -12,7 +12,7 @@ namespace {
 // rows that the Default Distribution would make.
 bool answersFor(const User& user, const Document& document)
 {
-    return user.code == document.owner() || user.code == document[kalin::ENTEREDBY];
+    return user.code == document.owner() || user.code == document.of(kalin::ENTEREDBY, kalrecd::ENTEREDBY);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ void purgeEmptyRows(Project& project, const DocumentKey& document)
 
 void markReviewed(Project& project, const DocumentKey& document)
 {
-    const LogicalField& reviewed = document.direction == Direction::Incoming ? kalrecd::INCOMING : kalin::INCOMING;
+    const LogicalField& reviewed = fieldIn(document.direction, kalin::INCOMING, kalrecd::INCOMING);
     const Document stored = findDocument(project, document);
     if (stored && !stored[reviewed] && !project.isViewOnly())
         documentTable(project, document.direction).update(stored.row, {{reviewed, true}});
@@ -124,7 +124,8 @@ void markReviewed(Project& project, const DocumentKey& document)
 void setNotes(Project& project, const DocumentKey& document, const QString& notes)
 {
     if (const Document stored = findDocument(project, document))
-        documentTable(project, document.direction).update(stored.row, {{kalin::COMMENTS, notes.trimmed()}});
+        documentTable(project, document.direction)
+            .update(stored.row, {{fieldIn(document.direction, kalin::COMMENTS, kalrecd::COMMENTS), notes.trimmed()}});
 }
 
 } // namespace corvanelle

@@ -42,9 +42,9 @@ private:
         documents_.emplace_back(addPage("Outgoing Documents", "outgoing", LegendPage::Outgoing), Direction::Outgoing,
                                 selection_, requests);
         companyComments_.emplace(addPage("Company Comments", "company", LegendPage::Companies),
-                                 "Comments on the company", project().kalcomp());
+                                 "Comments on the company", project().kalcomp(), kalcomp::COMMENTS);
         contactComments_.emplace(addPage("Contact Comments", "contact", LegendPage::Contacts),
-                                 "Comments on the contact", project().kalcont());
+                                 "Comments on the contact", project().kalcont(), kalcont::COMMENTS);
         if (project().settings.recvMail) {
             documents_.emplace_back(addPage("Incoming Documents", "incoming", LegendPage::Incoming),
                                     Direction::Incoming, selection_, requests);
@@ -102,7 +102,7 @@ private:
     void select(const Document& document)
     {
         const QScopedValueRollback positioning(positioning_, true);
-        const QString compRef = document[kalin::COMPREF];
+        const QString compRef = document.of(kalin::COMPREF, kalrecd::COMPREF);
         if (const Row company = findCompany(project(), compRef))
             companies_->show(company);
         if (const Row contact = findContact(project(), compRef, document.contact()))
