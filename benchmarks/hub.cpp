@@ -68,9 +68,32 @@ void pageDown(Grid& list)
     list.repaint();
 }
 
+void waitUntilActive(QWidget& window)
+{
+    window.activateWindow();
+    const auto start = std::chrono::steady_clock::now();
+    while (!window.isActiveWindow()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
+            throw std::runtime_error("A window did not become active");
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+}
+
+// The user goes to another window and comes back to the hub, which reads its lists again.
+void comeBack(Form& hub)
+{
+    waitUntilActive(hub);
+    QWidget elsewhere;
+    elsewhere.show();
+    waitUntilActive(elsewhere);
+    waitUntilActive(hub);
+}
+
 struct Figures {
     double open = 0;   // seconds until the hub is painted
     double read = 0;   // bytes read meanwhile
+    double back = 0;   // bytes read when the user comes back to it
     double scroll = 0; // seconds to jump to the middle of the outgoing list and page down
     double memory = 0; // the peak, in bytes
 };
@@ -85,6 +108,9 @@ Figures openHub(App& app)
         hub.repaint();
         figures.open = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         figures.read = bytesRead() - readBefore;
+        const double readBeforeReturn = bytesRead();
+        comeBack(hub);
+        figures.back = bytesRead() - readBeforeReturn;
 
         Grid& list = outgoingList(hub);
         figures.scroll = secondsOf([&] {
@@ -116,6 +142,8 @@ const ChildTask measureHub("hub", [](const QStringList& arguments) {
         return figures.scroll;
     if (wanted == "memory")
         return figures.memory;
+    if (wanted == "back")
+        return figures.back;
     throw std::runtime_error("No such figure");
 });
 
@@ -137,6 +165,7 @@ Comparison bySize(const QString& figure)
 const Case hubOpen("hub-open", 2, [] { return bySize("open"); });
 const Case hubScroll("hub-scroll", 2, [] { return bySize("scroll"); });
 const Case hubMemory("hub-memory", 1.25, [] { return bySize("memory"); });
+const Case hubReturn("hub-return", 2, [] { return bySize("back"); });
 
 const Case hubRead("hub-read", 1, [] {
     const QString large = projectOf(largeProject);

@@ -87,8 +87,12 @@ private:
     bool hasOnlyPublicDocuments() const
     {
         app_.dialogs.notify("Checking for Private documents", 2s);
-        const auto isPublic = [](const Row& row) { return row[kalin::DOCPUBLIC] && !row[kalin::DOCHIDDEN]; };
         for (const Direction direction : directions) {
+            const auto isPublic = [direction](const Row& row) {
+                const Document document{direction, row};
+                return document.of(kalin::DOCPUBLIC, kalrecd::DOCPUBLIC) &&
+                       !document.of(kalin::DOCHIDDEN, kalrecd::DOCHIDDEN);
+            };
             if (!std::ranges::all_of(documents(direction), isPublic)) {
                 app_.dialogs.warn("Sorry, Private and/or Secure Documents Exist for this company.\n"
                                   "Unable to change Company Reference",
@@ -117,19 +121,23 @@ private:
 
     void rewriteRows()
     {
-        for (const Direction direction : directions)
-            rewrite(documentTable(project_, direction), traitsOf(direction).byCompany, kalin::DOCNO, {});
-        rewrite(project_.kalcont(), KALCONT1, kalcont::NAMEREF, {});
-        rewrite(project_.kalcinte(), KALCINT1, kalcinte::NAMEREF, " Interests");
-        rewrite(project_.kaldeleg(), KALDELE2, kaldeleg::NAMEREF, " Events");
+        for (const Direction direction : directions) {
+            rewrite(documentTable(project_, direction), traitsOf(direction).byCompany,
+                    fieldIn(direction, kalin::COMPREF, kalrecd::COMPREF),
+                    fieldIn(direction, kalin::DOCNO, kalrecd::DOCNO), {});
+        }
+        rewrite(project_.kalcont(), KALCONT1, kalcont::COMPREF, kalcont::NAMEREF, {});
+        rewrite(project_.kalcinte(), KALCINT1, kalcinte::COMPREF, kalcinte::NAMEREF, " Interests");
+        rewrite(project_.kaldeleg(), KALDELE2, kaldeleg::COMPREF, kaldeleg::NAMEREF, " Events");
     }
 
-    void rewrite(Table& table, const Tag& byCompany, const TextField& shown, const QString& suffix)
+    void rewrite(Table& table, const Tag& byCompany, const TextField& company, const TextField& shown,
+                 const QString& suffix)
     {
         table.locked([&] {
             for (const Row& row : table.rows(byCompany, from_).toVector()) {
                 app_.dialogs.notify("Changing " + row[shown] + suffix, 1s);
-                table.update(row, {{kalcomp::COMPREF, to_}});
+                table.update(row, {{company, to_}});
             }
         });
     }

@@ -139,7 +139,7 @@ void DistributedToMe::showCurrent()
     const Row row = grid().current();
     const Document document = findDocument(project(), list_.keyOf(row));
     const DistributionRights rights = rightsAsRecipient(app(), document);
-    notes_->setValue(rights.readsTexts ? document[kalin::COMMENTS] : QString());
+    notes_->setValue(rights.readsTexts ? document.of(kalin::COMMENTS, kalrecd::COMMENTS) : QString());
     notes_->setReadOnly(!rights.editsNotes);
     notesSpelling_->setVisible(rights.editsNotes);
     remarksPicture_->setVisible(isCommentByDocNo(project(), list_.keyOf(row)));

@@ -10,7 +10,8 @@ namespace corvanelle {
 void distributeNewDocument(App& app, const Document& document);
 
 // Opens the editor on a stored document, or on its parent if it is a copy record. A document that has recipients then
-// counts as reviewed; for one that has none, a user with owner rights is first offered the Default Distribution.
+// counts as reviewed. For one that has none, its owner and the user who keyed it are first offered the Default
+// Distribution, and the owner has reviewed it by taking it.
 void showDistribution(App& app, const DocumentKey& document);
 
 // The main menu's lists. Each builds its own work table.

@@ -124,7 +124,8 @@ void DistributionForm::showCurrent()
     const Row row = grid_->current();
     shownRecipient_ = row[kalis::NAMEREF];
     if (rights_.readsTexts) {
-        notes_->setValue(getFieldByDocNo(project(), document_, kalin::COMMENTS));
+        notes_->setValue(
+            getFieldByDocNo(project(), document_, fieldIn(document_.direction, kalin::COMMENTS, kalrecd::COMMENTS)));
         remarks_->setValue(row[kalis::COMMENTS]);
     }
     dealtWith_->setValue(row[kalis::DEALTWITH]);

@@ -23,7 +23,8 @@ bool matches(const DistributionSelection& selection, const Row& row)
 
 bool matches(const DistributionSelection& selection, const Document& document)
 {
-    return document && (selection.company.isEmpty() || selection.company == document[kalin::COMPREF]) &&
+    return document &&
+           (selection.company.isEmpty() || selection.company == document.of(kalin::COMPREF, kalrecd::COMPREF)) &&
            (selection.contact.isEmpty() || selection.contact == document.contact());
 }
 
@@ -92,13 +93,14 @@ ReportContent distributionReport(const App& app, const DistributionSelection& se
     };
     ofDocument("date", [format](const Document& document) { return dateText(document.date(), format); });
     ofDocument("owner", [](const Document& document) { return document.owner(); });
-    ofDocument("company",
-               [&project](const Document& document) { return getCompName(project, document[kalin::COMPREF]); });
+    ofDocument("company", [&project](const Document& document) {
+        return getCompName(project, document.of(kalin::COMPREF, kalrecd::COMPREF));
+    });
     ofDocument("contact", [&project](const Document& document) {
-        return getContFullName(project, document[kalin::COMPREF], document.contact());
+        return getContFullName(project, document.of(kalin::COMPREF, kalrecd::COMPREF), document.contact());
     });
     ofDocument("title", [&app](const Document& document) {
-        return mayRead(app, document) ? document[kalin::DOCTITLE] : privateTitle;
+        return mayRead(app, document) ? document.of(kalin::DOCTITLE, kalrecd::DOCTITLE) : privateTitle;
     });
 
     content.values["recipient"] = [&project](const Row& row) { return getUserFullName(project, row[kalis::NAMEREF]); };

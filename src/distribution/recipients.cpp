@@ -60,10 +60,12 @@ void makeDefaultDistribution(App& app, const Document& document)
         markReviewed(project, key);
 }
 
-void offerDefaultDistribution(App& app, const Document& document)
+bool offerDefaultDistribution(App& app, const Document& document)
 {
-    if (app.dialogs.ask("Do you want to use the 'Default Distribution' as a basis", "No Existing Distribution"))
-        makeDefaultDistribution(app, document);
+    if (!app.dialogs.ask("Do you want to use the 'Default Distribution' as a basis", "No Existing Distribution"))
+        return false;
+    makeDefaultDistribution(app, document);
+    return true;
 }
 
 Row addRecipient(App& app, const DocumentKey& document, const QString& user, Reason reason)
@@ -113,15 +115,17 @@ void purgeEmptyRows(Project& project, const DocumentKey& document)
 
 void markReviewed(Project& project, const DocumentKey& document)
 {
+    const LogicalField& reviewed = fieldIn(document.direction, kalin::INCOMING, kalrecd::INCOMING);
     const Document stored = findDocument(project, document);
-    if (stored && !stored[kalrecd::INCOMING] && !project.isViewOnly())
-        documentTable(project, document.direction).update(stored.row, {{kalrecd::INCOMING, true}});
+    if (stored && !stored[reviewed] && !project.isViewOnly())
+        documentTable(project, document.direction).update(stored.row, {{reviewed, true}});
 }
 
 void setNotes(Project& project, const DocumentKey& document, const QString& notes)
 {
     if (const Document stored = findDocument(project, document))
-        documentTable(project, document.direction).update(stored.row, {{kalin::COMMENTS, notes.trimmed()}});
+        documentTable(project, document.direction)
+            .update(stored.row, {{fieldIn(document.direction, kalin::COMMENTS, kalrecd::COMMENTS), notes.trimmed()}});
 }
 
 } // namespace corvanelle

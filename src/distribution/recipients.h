@@ -13,8 +13,8 @@ enum class Reason { Action, Info };
 // An incoming document's addressee has reviewed it by doing so.
 void makeDefaultDistribution(App& app, const Document& document);
 
-// The same, after a question.
-void offerDefaultDistribution(App& app, const Document& document);
+// The same, after a question. True when the user said yes.
+bool offerDefaultDistribution(App& app, const Document& document);
 
 // Issued today. Returns the user's row, which stays as it is if there was one already; an empty one when the
 // document has gone.
@@ -32,7 +32,8 @@ Row stampFirstRead(App& app, const DocumentKey& document);
 // Deletes the rows that say nothing: no reason, unread, not dealt with and without remarks.
 void purgeEmptyRows(Project& project, const DocumentKey& document);
 
-// Takes an incoming document off its addressee's list of those that await distribution.
+// Takes an incoming document off its addressee's list of those that await distribution. An outgoing document keeps
+// the same mark, which nothing reads.
 void markReviewed(Project& project, const DocumentKey& document);
 
 void setNotes(Project& project, const DocumentKey& document, const QString& notes);

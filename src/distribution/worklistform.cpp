@@ -19,7 +19,7 @@ void captionWithStar(Button* button, const QString& caption, const Rows& behindI
 WorkListForm::WorkListForm(App& app, const QString& name, const QString& caption, WorkList& list)
     : Form(app, name, caption), list_(list), grid_(addGrid("Documents", 14))
 {
-    grid_->addColumn("Pick", kalin::FLAG).editTick([this](const Row& row, bool picked) {
+    grid_->addColumn("Pick", list.pickMark()).editTick([this](const Row& row, bool picked) {
         list_.setPicked(row, picked);
     });
     grid_->setRows(list.rows());
@@ -37,13 +37,17 @@ void WorkListForm::addAttachmentsColumn()
 
 void WorkListForm::addDocumentColumns()
 {
-    grid_->addColumn("Ref. No.", kalin::DOCNO);
-    grid_->addColumn("Company", kalin::COMPREF);
-    grid_->addColumn("Raised By", kalin::MADEBY);
-    grid_->addColumn("Date", traitsOf(list_.direction()).date);
-    grid_->addColumn("Title", kalin::DOCTITLE);
-    grid_->addColumn("Type", kalin::DOCTYPE);
-    grid_->addColumn("Category", kalin::CATEGORY);
+    const Direction direction = list_.direction();
+    const auto field = [direction](const TextField& outgoing, const TextField& incoming) -> const TextField& {
+        return fieldIn(direction, outgoing, incoming);
+    };
+    grid_->addColumn("Ref. No.", field(kalin::DOCNO, kalrecd::DOCNO));
+    grid_->addColumn("Company", field(kalin::COMPREF, kalrecd::COMPREF));
+    grid_->addColumn("Raised By", field(kalin::MADEBY, kalrecd::MADEBY));
+    grid_->addColumn("Date", traitsOf(direction).date);
+    grid_->addColumn("Title", field(kalin::DOCTITLE, kalrecd::DOCTITLE));
+    grid_->addColumn("Type", field(kalin::DOCTYPE, kalrecd::DOCTYPE));
+    grid_->addColumn("Category", field(kalin::CATEGORY, kalrecd::CATEGORY));
 }
 
 void WorkListForm::onCurrentRow(const std::function<void(const Row&)>& work)

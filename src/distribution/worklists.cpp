@@ -36,11 +36,6 @@ Values listedValuesOf(const Row& distribution)
     return values;
 }
 
-bool isPicked(const Row& row)
-{
-    return row[kalin::FLAG];
-}
-
 Table emptyWorkTable(const App& app, Direction direction, const Tag& order, std::span<const AnyField> moreColumns)
 {
     const QString path = app.workstation.tempDir + QLatin1String(order.name.data(), std::ssize(order.name)) + ".DBF";
@@ -65,18 +60,18 @@ WorkList::WorkList(App& app, Direction direction, const Tag& order, std::span<co
 
 bool WorkList::anyPicked() const
 {
-    return std::ranges::any_of(table_.rows(), isPicked);
+    return std::ranges::any_of(table_.rows(), [this](const Row& row) { return row[pickMark()]; });
 }
 
 void WorkList::setPicked(const Row& row, bool picked)
 {
-    table_.update(row, {{kalin::FLAG, picked}});
+    table_.update(row, {{pickMark(), picked}});
 }
 
 std::vector<Row> WorkList::rowsToView(const Row& current) const
 {
     std::vector<Row> chosen;
-    std::ranges::copy_if(rows(), std::back_inserter(chosen), isPicked);
+    std::ranges::copy_if(rows(), std::back_inserter(chosen), [this](const Row& row) { return row[pickMark()]; });
     if (chosen.empty() && current)
         chosen.push_back(current);
     return chosen;
@@ -131,8 +126,8 @@ void DistributedList::catchUp(const Row& row)
 void DistributedList::append(const Row& distribution)
 {
     Values values = listedValuesOf(distribution);
-    values.emplace_back(kalin::FLAG, !distribution[kalis::DEALTWITH] && !distribution[kalis::READ_DOC].isValid());
-    table_.append(findDocument(app_.project(), keyOf(distribution)).row, values);
+    values.emplace_back(pickMark(), !distribution[kalis::DEALTWITH] && !distribution[kalis::READ_DOC].isValid());
+    table_.append(findDocument(app_.project(), documentOf(distribution)).row, values);
 }
 
 void DistributedList::change(const Row& row, const Values& values)

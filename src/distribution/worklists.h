@@ -23,7 +23,12 @@ public:
 
     Direction direction() const { return direction_; }
     Rows rows() const { return table_.rows(order_); }
-    DocumentKey keyOf(const Row& row) const { return {direction_, row[kalin::DOCNO]}; }
+    // The rows are copies of the direction's documents.
+    DocumentKey keyOf(const Row& row) const
+    {
+        return {direction_, row[fieldIn(direction_, kalin::DOCNO, kalrecd::DOCNO)]};
+    }
+    const LogicalField& pickMark() const { return fieldIn(direction_, kalin::FLAG, kalrecd::FLAG); }
 
     bool anyPicked() const;
     void setPicked(const Row& row, bool picked);

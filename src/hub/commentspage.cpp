@@ -4,14 +4,18 @@
 
 namespace corvanelle {
 
-CommentsPage::CommentsPage(Panel& page, const QString& name, Table& table)
-    : form_(page.form()), table_(table), heading_(page.addLabel({})), comments_(page.addMemo({}, QString()))
+CommentsPage::CommentsPage(Panel& page, const QString& name, Table& table, const TextField& comments)
+    : form_(page.form()),
+      table_(table),
+      commentsField_(comments),
+      heading_(page.addLabel({})),
+      comments_(page.addMemo({}, QString()))
 {
     look::setBold(heading_);
     comments_->setAccessibleName(name);
     comments_->onEdited([this] {
         if (row_)
-            table_.update(row_, {{kalcomp::COMMENTS, comments_->value()}});
+            table_.update(row_, {{commentsField_, comments_->value()}});
     });
     page.addRow().addButton("Insert [Me - Now] into comments", [this] { stamp(); })->withIcon("remarks");
 }
@@ -25,7 +29,7 @@ void CommentsPage::show(const Row& row, const QString& subject)
 
 void CommentsPage::load()
 {
-    comments_->setValue(row_ ? table_.row(row_.number())[kalcomp::COMMENTS] : QString());
+    comments_->setValue(row_ ? table_.row(row_.number())[commentsField_] : QString());
 }
 
 void CommentsPage::stamp()

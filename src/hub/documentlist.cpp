@@ -14,7 +14,8 @@ DocumentList::DocumentList(Panel& page, Direction direction, const Selection& se
       grid_(page.addGrid(direction == Direction::Outgoing ? "Outgoing" : "Incoming", 10))
 {
     addMarkers();
-    const Column& number = sortable(grid_->addColumn("Ref. No.", kalin::DOCNO), traitsOf(direction).byNumber);
+    const Column& number =
+        sortable(grid_->addColumn("Ref. No.", field(kalin::DOCNO, kalrecd::DOCNO)), traitsOf(direction).byNumber);
     if (direction == Direction::Outgoing) {
         addOutgoingParties();
         grid_->setRows(table().rows(KALIN1));
@@ -33,7 +34,7 @@ void DocumentList::addMarkers()
 {
     const auto addMarker = [this](const QString& heading, const QString& icon, auto holds) {
         grid_->addPictureColumn(heading, [this, icon, holds](const Row& row) {
-            return holds(app_.project(), {direction_, row[kalin::DOCNO]}) ? icon : QString();
+            return holds(app_.project(), Document{direction_, row}.key()) ? icon : QString();
         });
     };
     addMarker("Comm", "remarks", isCommentByDocNo);
@@ -62,10 +63,13 @@ void DocumentList::addIncomingParties()
 void DocumentList::addSubject()
 {
     grid_->addColumn("Title", [this](const Row& row) { return docTitle(app_.user, {direction_, row}); });
-    grid_->addColumn("Type", kalin::DOCTYPE);
-    grid_->addColumn("Category", kalin::CATEGORY);
-    grid_->addColumn(direction_ == Direction::Outgoing ? "Enquiry No." : "Enquiry No", kalin::ENQNO).inert();
-    grid_->addColumn("Job No.", kalin::JOBNO).inert();
+    grid_->addColumn("Type", field(kalin::DOCTYPE, kalrecd::DOCTYPE));
+    grid_->addColumn("Category", field(kalin::CATEGORY, kalrecd::CATEGORY));
+    grid_
+        ->addColumn(direction_ == Direction::Outgoing ? "Enquiry No." : "Enquiry No",
+                    field(kalin::ENQNO, kalrecd::ENQNO))
+        .inert();
+    grid_->addColumn("Job No.", field(kalin::JOBNO, kalrecd::JOBNO)).inert();
 }
 
 Column& DocumentList::sortable(Column& column, const Tag& tag)

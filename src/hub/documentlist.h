@@ -25,6 +25,10 @@ private:
     void addSubject();
     Column& sortable(Column& column, const Tag& tag);
     Table& table() const { return documentTable(app_.project(), direction_); }
+    const TextField& field(const TextField& outgoing, const TextField& incoming) const
+    {
+        return fieldIn(direction_, outgoing, incoming);
+    }
 
     App& app_;
     Direction direction_;

@@ -30,6 +30,7 @@ public:
 
         companies_->grid().onCurrentChanged([this] { companyChanged(); });
         contacts_->grid().onCurrentChanged([this] { contactChanged(); });
+        onActivated([this] { reread(); });
     }
 
 private:
@@ -41,9 +42,9 @@ private:
         documents_.emplace_back(addPage("Outgoing Documents", "outgoing", LegendPage::Outgoing), Direction::Outgoing,
                                 selection_, requests);
         companyComments_.emplace(addPage("Company Comments", "company", LegendPage::Companies),
-                                 "Comments on the company", project().kalcomp());
+                                 "Comments on the company", project().kalcomp(), kalcomp::COMMENTS);
         contactComments_.emplace(addPage("Contact Comments", "contact", LegendPage::Contacts),
-                                 "Comments on the contact", project().kalcont());
+                                 "Comments on the contact", project().kalcont(), kalcont::COMMENTS);
         if (project().settings.recvMail) {
             documents_.emplace_back(addPage("Incoming Documents", "incoming", LegendPage::Incoming),
                                     Direction::Incoming, selection_, requests);
@@ -60,7 +61,12 @@ private:
 
     void companyChanged()
     {
+        const bool same = isSame(selection_.company, companies_->grid().current());
         selection_.company = companies_->grid().current();
+        if (same) {
+            contacts_->grid().refresh();
+            return;
+        }
         companyComments_->show(selection_.company, selection_.compRef());
         if (!positioning_)
             documents_.front().list().followCompany();
@@ -69,21 +75,34 @@ private:
 
     void contactChanged()
     {
+        const bool same = isSame(selection_.contact, contacts_->grid().current());
         selection_.contact = contacts_->grid().current();
-        contactComments_->show(selection_.contact, fullName(selection_.contact));
-        if (events_)
-            events_->showContact();
+        if (!same) {
+            contactComments_->show(selection_.contact, fullName(selection_.contact));
+            if (events_)
+                events_->showContact();
+        }
         for (DocumentPage& page : documents_)
             page.list().grid().refresh();
     }
 
     void refresh() { companies_->grid().refresh(); }
 
+    // When the user comes back from another window, perhaps after another workstation has been at work: the lists
+    // read again the rows they show, and stay where the user left them. The comments he may be typing stay too.
+    void reread()
+    {
+        const QScopedValueRollback staying(staying_, true);
+        refresh();
+    }
+
+    bool isSame(const Row& shown, const Row& current) const { return staying_ && shown.number() == current.number(); }
+
     // The document lists stay where they are meanwhile.
     void select(const Document& document)
     {
         const QScopedValueRollback positioning(positioning_, true);
-        const QString compRef = document[kalin::COMPREF];
+        const QString compRef = document.of(kalin::COMPREF, kalrecd::COMPREF);
         if (const Row company = findCompany(project(), compRef))
             companies_->show(company);
         if (const Row contact = findContact(project(), compRef, document.contact()))
@@ -98,6 +117,7 @@ private:
 
     Selection selection_;
     bool positioning_ = false;
+    bool staying_ = false;
     std::optional<CompanyList> companies_;
     std::optional<ContactList> contacts_;
     Pages* pages_ = nullptr;

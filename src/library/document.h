@@ -6,7 +6,8 @@ namespace corvanelle {
 
 enum class Direction { Outgoing, Incoming };
 
-// All that tells the two registers apart. Every other column has one name in both, so kalin's fields read either.
+// All that tells the two registers apart. Every other column has one name in both, which fieldIn gives as the
+// direction's own table names it.
 struct DirectionTraits {
     const TableSpec& table;
     Tag byNumber;
@@ -20,6 +21,13 @@ struct DirectionTraits {
 };
 
 const DirectionTraits& traitsOf(Direction direction);
+
+// A column that both registers have, as the direction's own table names it.
+template <typename Value>
+const Field<Value>& fieldIn(Direction direction, const Field<Value>& outgoing, const Field<Value>& incoming)
+{
+    return direction == Direction::Outgoing ? outgoing : incoming;
+}
 
 // Of a distribution or attachment row, by its COMPREF.
 Direction directionOfMarker(const QString& marker);
@@ -47,13 +55,20 @@ struct Document {
 
     explicit operator bool() const { return static_cast<bool>(row); }
 
+    // A column that both registers have: document.of(kalin::COMMENTS, kalrecd::COMMENTS).
+    template <typename Value>
+    Value of(const Field<Value>& outgoing, const Field<Value>& incoming) const
+    {
+        return row[fieldIn(direction, outgoing, incoming)];
+    }
+
     template <typename Value>
     Value operator[](const Field<Value>& field) const
     {
         return row[field];
     }
 
-    QString number() const { return row[kalin::DOCNO]; }
+    QString number() const { return of(kalin::DOCNO, kalrecd::DOCNO); }
     DocumentKey key() const { return {direction, number()}; }
     QString owner() const { return row[traitsOf(direction).owner]; }
     QString contact() const { return row[traitsOf(direction).contact]; }

@@ -11,12 +11,15 @@ namespace corvanelle {
 // Held by every user who is in the database.
 inline const QString presenceFileName = "Corvanelle.HDL";
 
+// The weekdays that are not worked where nothing else is said: in a project that names none, and by "UKSTD".
+inline const QString weekendDays = "SAT,SUN,";
+
 // What the settings load keeps at hand of the database record and the parameter rows.
 struct ProjectSettings {
     QString number; // empty until the database record has been selected
     QString title;
     bool recvMail = false; // incoming correspondence is recorded and distributed
-    QString inhibitDays = "MON,SAT,SUN,";
+    QString inhibitDays = weekendDays;
     DateFormat dateFormat = DateFormat::British;
 };
 

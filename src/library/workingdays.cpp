@@ -38,7 +38,7 @@ QString inhibitDaysOf(const Project& project, const QString& fixDays)
     if (!fixDays.trimmed().isEmpty())
         return fixDays;
     const QString stored = getDescByRef(project, parameter::inhibitDays);
-    return stored.isEmpty() ? "SAT,SUN," : stored;
+    return stored.isEmpty() ? weekendDays : stored;
 }
 
 bool isInhibited(const Project& project, QDate date)

@@ -1,5 +1,6 @@
 #include "maintenance/maintenancelock.h"
 
+#include "library/errors.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
@@ -23,6 +24,22 @@ MaintenanceLock::~MaintenanceLock()
 bool MaintenanceLock::clearAbandoned(const QString& dataLocation)
 {
     return !files::exists(dataLocation + fileName) || files::erase(dataLocation + fileName);
+}
+
+bool runAlone(App& app, LockPresent present, const std::function<bool()>& work)
+{
+    const MaintenanceLock lock(app.project().dataLocation());
+    if (!lock) {
+        app.dialogs.tell(unableToLock, "Error");
+        if (lock.wasPresent() && present == LockPresent::Refuse)
+            return false;
+        goodbye(app);
+    }
+    if (!work()) {
+        app.dialogs.warn(projectInUse, "Problem");
+        goodbye(app);
+    }
+    return true;
 }
 
 void eraseLeftOvers(const QString& dataLocation)

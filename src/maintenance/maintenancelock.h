@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/app.h"
 #include "platform/files/file.h"
 
 namespace corvanelle {
@@ -36,5 +37,13 @@ void eraseLeftOvers(const QString& dataLocation);
 inline const QString unableToLock = "Unable to Lock System";
 inline const QString projectInUse = "Cannot Update - the Project is in use by another User";
 inline const QString mustReload = "Sorry - You Now Have To Exit and ReLoad Corvanelle System";
+
+// Whether a run that finds the lock there already lets the user go back, or ends the program.
+enum class LockPresent { Refuse, End };
+
+// Runs `work` under the maintenance lock. When the lock cannot be taken, the user is told and the program ends, or
+// the result is false if the lock was there already and that is refused. When `work` returns false, another user was
+// in the database: the user is told and the program ends.
+bool runAlone(App& app, LockPresent present, const std::function<bool()>& work);
 
 } // namespace corvanelle

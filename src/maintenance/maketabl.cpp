@@ -54,18 +54,10 @@ private:
     std::optional<TablesMade> runLocked()
     {
         std::optional<TablesMade> made;
-        if (const MaintenanceLock lock(project().dataLocation()); lock) {
+        runAlone(app(), LockPresent::Refuse, [&] {
             made = makeTables(project(), defaultsFolder(app().workstation), progress());
-        } else {
-            app().dialogs.tell(unableToLock, "Error");
-            if (lock.wasPresent())
-                return std::nullopt;
-            goodbye(app());
-        }
-        if (!made) {
-            app().dialogs.warn(projectInUse, "Problem");
-            goodbye(app());
-        }
+            return made.has_value();
+        });
         return made;
     }
 

@@ -9,7 +9,7 @@ namespace {
 
 void renumber(Table& table, const QString& number)
 {
-    const auto column = table.rows().first().field(kalpj::PROJECTNO.name);
+    const auto column = table.column(kalpj::PROJECTNO.name);
     if (!column || column->type != FieldType::Text)
         return;
     table.locked([&] {

@@ -51,23 +51,12 @@ private:
 
     void upgrade()
     {
-        if (!upgradeLocked()) {
-            app().dialogs.warn(projectInUse, "Problem");
-            goodbye(app());
-        }
+        runAlone(app(), LockPresent::End, [this] {
+            message_->say(QString("Updating Database Structure from %1 to %2").arg(version_, programVersion));
+            return upgradeStructure(project(), [this](const QString& line) { report(line); });
+        });
         report("Update Completed");
         offer(done_);
-    }
-
-    bool upgradeLocked()
-    {
-        const MaintenanceLock lock(project().dataLocation());
-        if (!lock) {
-            app().dialogs.tell(unableToLock, "Error");
-            goodbye(app());
-        }
-        message_->say(QString("Updating Database Structure from %1 to %2").arg(version_, programVersion));
-        return upgradeStructure(project(), [this](const QString& line) { report(line); });
     }
 
     void report(const QString& line)

@@ -10,13 +10,15 @@
 namespace corvanelle {
 namespace {
 
-// The two tables of types name their code and description alike.
+// A type of either table: its code and description are the columns given.
 class AddType : public AddForm {
 protected:
-    AddType(App& app, const QString& name, const QString& caption, Grid& list) : AddForm(app, name, caption, list)
+    AddType(App& app, const QString& name, const QString& caption, Grid& list, const TextField& code,
+            const TextField& description)
+        : AddForm(app, name, caption, list)
     {
-        code_ = addCode("Document Type", model(), kaldtyp::TYPECODE);
-        description_ = addText("Description", model(), kaldtyp::DESCRIP);
+        code_ = addCode("Document Type", model(), code);
+        description_ = addText("Description", model(), description);
         addMainButton("&Save", [this] { save(); });
         addCloseButton();
     }
@@ -29,7 +31,7 @@ protected:
 class AddDocType : public AddType {
 public:
     AddDocType(App& app, Grid& list, OutgoingTypes& types)
-        : AddType(app, "ADDDOCTYPE", "Add Document Type", list), types_(types)
+        : AddType(app, "ADDDOCTYPE", "Add Document Type", list, kaldtyp::TYPECODE, kaldtyp::DESCRIP), types_(types)
     {
         // The code names the template's file.
         code_->onLeft([this] { code_->enter(winFile(padded(code_->value(), kaldtyp::TYPECODE.width)).trimmed()); });
@@ -49,7 +51,9 @@ private:
 
 class AddIDocType : public AddType {
 public:
-    AddIDocType(App& app, Grid& list) : AddType(app, "ADDIDOCTYPE", "Add Incoming Document Type", list) {}
+    AddIDocType(App& app, Grid& list)
+        : AddType(app, "ADDIDOCTYPE", "Add Incoming Document Type", list, kalidtyp::TYPECODE, kalidtyp::DESCRIP)
+    {}
 
 private:
     void save() override

@@ -32,8 +32,12 @@ Document saveDetails(App& app, const Document& opened, const Details& details, P
         app.dialogs.warn("The underlying document cannot be found, it may not be available to you or it may be "
                          "missing.\nCHECK WITH DOCUMENT ORIGINATOR BEFORE CONTINUING",
                          "Problem");
-        if (app.user.superUser && purpose == Purpose::Edit && opened.direction == Direction::Outgoing)
+        // A superuser's details are saved all the same, but he is told that the file did not go with them.
+        if (app.user.superUser && purpose == Purpose::Edit && opened.direction == Direction::Outgoing) {
             result = relocate(app.project(), opened, changes, MissingFile::Accept);
+            if (result.outcome == Outcome::Saved)
+                app.dialogs.warn("Unable to Move Document.", "System Problem");
+        }
     }
 
     if (result.outcome == Outcome::Blocked)

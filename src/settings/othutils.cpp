@@ -65,14 +65,7 @@ public:
 
         addCloseButton();
         applyRights();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        Form::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isActiveWindow())
-            guarded([this] { applyRights(); });
+        onActivated([this] { applyRights(); });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/switches.h"
 
+#include "library/project.h"
 #include "library/texts.h"
 #include "platform/files/paths.h"
 
@@ -27,7 +28,7 @@ Switches parseSwitches(const QStringList& words)
     if (name == "-P")
         return {.docLocation = files::asFolder(unquotedPath(value))};
     if (name == "-I")
-        return {.fixDays = value.startsWith("UKSTD") ? padded("SAT,SUN,", 24) : value};
+        return {.fixDays = value.startsWith("UKSTD") ? padded(weekendDays, 24) : value};
     if (name == "-S")
         return {.autoProject = unquotedPath(value)};
     return {};

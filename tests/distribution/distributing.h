@@ -30,7 +30,8 @@ inline QStringList recipientsOf(const Project& project, const Document& document
 
 inline bool isReviewed(const Project& project, const Document& document)
 {
-    return findDocument(project, document.key())[kalrecd::INCOMING];
+    const Document stored = findDocument(project, document.key());
+    return document.direction == Direction::Incoming ? stored[kalrecd::INCOMING] : stored[kalin::INCOMING];
 }
 
 } // namespace corvanelle::test

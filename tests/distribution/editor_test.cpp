@@ -98,7 +98,40 @@ TEST_F(Editors, LeavingPurgesWhatIsEmptyAsItIsStoredThen)
     EXPECT_THAT(recipientsOf(project(), document), ElementsAre("BOB read", "CAT action"));
 }
 
-TEST_F(Editors, TheDefaultDistributionIsOfferedOnlyWithOwnerRightsAndForTheOriginal)
+TEST_F(Editors, TheDefaultDistributionIsOfferedToTheOwnerAndTheEntererAndTakingItIsTheOwnersReview)
+{
+    addUser("ENT");
+    struct Case {
+        const char* user;
+        bool offered;
+        bool reviewed;
+    };
+    for (const Direction direction : {Direction::Outgoing, Direction::Incoming}) {
+        const DirectionTraits& traits = traitsOf(direction);
+        for (const Case& each : {Case{"ADMIN", false, false}, Case{"BOB", false, false}, Case{"DAN", true, true},
+                                 Case{"ENT", true, false}}) {
+            SCOPED_TRACE(each.user);
+            const Values parts{{traits.owner, "DAN"}, {kalin::ENTEREDBY, "ENT"}};
+            const Document document = direction == Direction::Outgoing ? addOutgoing(parts) : addIncoming(parts);
+            logIn(each.user);
+            dialogs.answers = {Answer::Yes};
+            edit(document);
+            EXPECT_EQ(dialogs.takeBoxes(), each.offered ? QStringList{question} : QStringList());
+            EXPECT_EQ(recipientsOf(project(), document).isEmpty(), !each.offered);
+            EXPECT_EQ(isReviewed(project(), document), each.reviewed);
+
+            // Once it has recipients, whoever opens its distribution has reviewed it.
+            if (!each.offered)
+                distribute(app, document.key(), "CAT");
+            logIn("BOB");
+            edit(document);
+            EXPECT_TRUE(isReviewed(project(), document));
+            logIn("ADMIN");
+        }
+    }
+}
+
+TEST_F(Editors, TheDefaultDistributionIsOfferedForTheOriginal)
 {
     const Document original = addOutgoing({{kalin::MADEBY, "DAN"}});
     const Document copy = addCopy(original);

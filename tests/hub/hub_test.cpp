@@ -48,6 +48,31 @@ TEST_F(Hub, OpensOnTheCompanyLastActedOnOrElseTheFirst)
     });
 }
 
+TEST_F(Hub, OnTheUsersReturnShowsWhatOthersHaveAddedAndKeepsHisPlace)
+{
+    inHub([this](Driver& hub) {
+        hub.grid("Contacts").select("Code", "SMITH");
+        hub.click("Company Comments");
+        hub.focus("Comments on the company");
+        hub.typeOn("Typed, not yet saved");
+        Desk& elsewhere = secondDesk();
+        elsewhere.project().kalcomp().append({{kalcomp::COMPREF, "ABLE"}});
+        elsewhere.project().kalcont().append({{kalcont::COMPREF, "ACME"}, {kalcont::NAMEREF, "BROWN"}});
+        const Row letter = elsewhere.project().kalin().append(
+            {{kalin::DOCNO, paddedNumber(1)}, {kalin::COMPREF, "ACME"}, {kalin::NAMEREF, "SMITH"}});
+
+        hub.comeBack();
+
+        EXPECT_THAT(hub.grid("Companies").column("Code"), ElementsAre("ABLE", "ACME", "ACMEX", "BOLT"));
+        EXPECT_EQ(company(hub), "ACME");
+        EXPECT_THAT(hub.grid("Contacts").column("Code"), ElementsAre("BROWN", "JONES", "SMITH"));
+        EXPECT_EQ(hub.grid("Contacts").current("Code"), "SMITH");
+        EXPECT_EQ(hub.text("Comments on the company"), "Typed, not yet saved");
+        hub.click("Outgoing Documents");
+        EXPECT_THAT(hub.grid("Outgoing").column("Ref. No."), ElementsAre(letter[kalin::DOCNO]));
+    });
+}
+
 TEST_F(Hub, AnEmptyCompanyTableLeavesTheContactButtonsDisabled)
 {
     for (const Row& company : project().kalcomp().rows().toVector())

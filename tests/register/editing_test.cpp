@@ -103,7 +103,7 @@ TEST_F(Editing, AMissingFileStopsAllButASuperuserWithALetterInTheHub)
     EXPECT_FALSE(recategorise(letter, Caller::ResultList));
     EXPECT_TRUE(recategorise(letter));
 
-    EXPECT_EQ(dialogs.takeTexts(), QStringList(4, missingWarning));
+    EXPECT_EQ(dialogs.takeTexts(), QStringList(4, missingWarning) << "Unable to Move Document.");
     EXPECT_TRUE(attThere(project(), attachment));
 }
 

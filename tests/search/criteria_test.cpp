@@ -113,22 +113,30 @@ TEST_F(Scans, AgreeWithAPlainFilterAndKeepTheTagsOrder)
     }
 }
 
-TEST_F(Scans, StopAtEscWithTheHitsSoFarAndHoldUpNobody)
+TEST_F(Scans, StopAtEscWithTheHitsThatTheTagsOrderHadMetAndHoldUpNobody)
 {
-    generate(Direction::Outgoing, 1500);
-    const QStringList all = column(project().kalin().rows(KALIN1), kalin::DOCNO);
+    // The file is read in its own order, and in the tag's order its first hundred rows come last.
+    Table& table = project().kalin();
+    const Row model = addOutgoing({{kalin::MADEBY, "B"}}).row;
+    table.locked([&] {
+        for (int number = 2; number <= 3000; ++number)
+            table.append(model, {{kalin::DOCNO, paddedNumber(number)}, {kalin::MADEBY, number <= 100 ? "B" : "A"}});
+    });
+    const QStringList all = column(table.rows(KALIN1), kalin::DOCNO);
     Table& elsewhere = secondDesk().project().kalin();
+    int tested = 0;
     dialogs.onKeepGoing = [&] {
         elsewhere.update(elsewhere.row(1), {{kalin::DOCTITLE, "Saved meanwhile"}});
-        return false; // the first Esc is only type-ahead
+        return tested < 1000; // the user presses Esc once a thousand rows have been read
     };
+    const auto everyRow = [&](const Row& /*row*/) { return ++tested > 0; };
 
-    const QStringList hits = numbersOf(findDocuments(app, Direction::Outgoing, {}));
+    const QStringList hits = numbersOf(criteriaScan(app, {table, KALIN1, {}, everyRow}));
 
     EXPECT_THAT(dialogs.notices, ElementsAre("Searching..."));
-    EXPECT_GT(hits.size(), 0);
-    EXPECT_LT(hits.size(), all.size());
-    EXPECT_TRUE(std::ranges::is_sorted(hits, {}, [&](const QString& number) { return all.indexOf(number); }));
+    EXPECT_GT(hits.size(), 800);
+    EXPECT_LT(hits.size(), all.size() - 100);
+    EXPECT_EQ(hits, all.mid(0, hits.size()));
 }
 
 // A window of the program, which the scan must keep painting.
@@ -155,14 +163,16 @@ TEST_F(Scans, KeepTheWindowPaintedAndStopWhenTheUserPressesEsc)
         window.onPainted = [&] { QTimer::singleShot(0, &window, [&] { QTest::keyClick(&window, Qt::Key_Escape); }); };
         window.update();
     });
-    const auto slowly = [](const Row& /*row*/) {
+    std::size_t tested = 0;
+    const auto slowly = [&tested](const Row& /*row*/) {
         std::this_thread::sleep_for(2ms); // as over a slow share
-        return true;
+        return ++tested > 0;
     };
     const std::vector<Row> hits = criteriaScan(app, {project().kalin(), KALIN1, {}, slowly});
 
-    EXPECT_GT(hits.size(), 0);
-    EXPECT_LT(hits.size(), project().kalin().rows().toVector().size() / 2);
+    EXPECT_GT(tested, 0);
+    EXPECT_LT(tested, project().kalin().rows().toVector().size() / 2);
+    EXPECT_LE(hits.size(), tested);
 }
 
 TEST_F(Scans, MissOnlyOriginalsWhoseFileIsNotInItsFolder)

@@ -102,6 +102,12 @@ int Table::width(const AnyField& field) const
     return column ? column->width : 0;
 }
 
+std::optional<AnyField> Table::column(std::string_view name) const
+{
+    const Column* found = store_->layout().find(name);
+    return found ? std::optional(AnyField{found->name, found->type, found->width}) : std::nullopt;
+}
+
 int Table::rowCount() const
 {
     const FileLock lock = store_->lockForReading();

@@ -47,6 +47,9 @@ public:
     // The stored width of the column of that name; 0 when there is none.
     int width(const AnyField& field) const;
 
+    // The column of that name as stored; nothing when there is none.
+    std::optional<AnyField> column(std::string_view name) const;
+
     // Deleted rows included.
     int rowCount() const;
 
