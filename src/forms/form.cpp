@@ -52,6 +52,19 @@ private:
     QWidget& above_;
 };
 
+// The widgets of a layout as they stand in it.
+void collectStanding(const QLayout& layout, QWidgetList& widgets)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        const QLayout* inner = item->widget() ? item->widget()->layout() : item->layout();
+        if (inner)
+            collectStanding(*inner, widgets);
+        else if (item->widget())
+            widgets += item->widget();
+    }
+}
+
 std::vector<Form*> openForms()
 {
     std::vector<Form*> forms;
@@ -136,7 +149,28 @@ void Form::settleSize()
     }
     for (Grid* grid : Grid::allIn(this))
         grid->open();
+    putButtonsLast();
     refit();
+}
+
+void Form::putButtonsLast()
+{
+    // A form may add its buttons before its boxes, as a shared base does: Tab still goes through the boxes first.
+    QWidget* row = buttonRow_->surface();
+    QWidget* previous = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && !row->isAncestorOf(widget))
+            previous = widget;
+    }
+    QWidgetList standing;
+    collectStanding(*row->layout(), standing);
+    for (QWidget* button : standing) {
+        if (button->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void Form::refit()

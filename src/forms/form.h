@@ -93,6 +93,7 @@ private:
 
     Form(App& app, QWidget* body);
     void settleSize();
+    void putButtonsLast();
 
     App& app_;
     Panel* leftButtons_ = nullptr;

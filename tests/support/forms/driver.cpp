@@ -3,8 +3,12 @@
 #include "forms/look.h"
 #include "library/errors.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -20,6 +24,100 @@ void photograph(Form& form)
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         form.grab().save(folder + '/' + form.objectName() + ".png");
     }
+}
+
+QString describe(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        return look::plainCaption(button->text());
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    return widget->metaObject()->className();
+}
+
+// The widget that takes the focus for this one.
+QWidget* focusTaker(QWidget* widget)
+{
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+bool takesTab(const QWidget* widget, const QWidget& form)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() &&
+           widget->isVisibleTo(&form) && widget->isEnabled();
+}
+
+// The controls that Tab reaches, in the order in which the form lays them out: row by row, and in a row from left
+// to right.
+void collectLaidOut(QWidget* widget, const QWidget& form, QWidgetList& order);
+
+void collectLaidOut(QLayout* layout, const QWidget& form, QWidgetList& order)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (QWidget* widget = item->widget())
+            collectLaidOut(widget, form, order);
+        else if (QLayout* inner = item->layout())
+            collectLaidOut(inner, form, order);
+    }
+}
+
+void collectLaidOut(QWidget* widget, const QWidget& form, QWidgetList& order)
+{
+    if (!widget->isVisibleTo(&form))
+        return;
+    if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
+        collectLaidOut(pages->tabBar(), form, order);
+        if (pages->currentWidget())
+            collectLaidOut(pages->currentWidget(), form, order);
+        return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+        if (stack->currentWidget())
+            collectLaidOut(stack->currentWidget(), form, order);
+        return;
+    }
+    if (QWidget* taker = focusTaker(widget); takesTab(taker, form) && !order.contains(taker)) {
+        order += taker;
+        if (qobject_cast<QAbstractScrollArea*>(widget) || !widget->layout())
+            return;
+    }
+    if (widget->layout())
+        collectLaidOut(widget->layout(), form, order);
+}
+
+// The same controls in the order that Tab takes them, from the first.
+QWidgetList tabOrder(const QWidgetList& controls)
+{
+    QWidgetList order;
+    if (controls.isEmpty())
+        return order;
+    QWidget* widget = controls.front();
+    do {
+        if (controls.contains(widget) && !order.contains(widget))
+            order += widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != controls.front());
+    return order;
+}
+
+QStringList described(const QWidgetList& widgets)
+{
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names += describe(widget);
+    return names;
+}
+
+// Tab goes through a form as it reads, and reaches its row of buttons last.
+void expectEntryOrder(Form& form)
+{
+    QWidgetList laidOut;
+    collectLaidOut(form.layout(), form, laidOut);
+    const QWidgetList tabbed = tabOrder(laidOut);
+    EXPECT_EQ(described(tabbed), described(laidOut)) << form.objectName().toStdString() << ": entry order";
 }
 
 // Meets each form that opens with the next visit. Of nested ushers the innermost sees a form first.
@@ -68,6 +166,7 @@ private:
         EXPECT_TRUE(form.width() <= room.width() && form.height() < room.height())
             << form.objectName().toStdString() << " is " << form.width() << " by " << form.height();
         photograph(form);
+        expectEntryOrder(form);
         try {
             if (Driver driver(form); script)
                 script(driver);
