@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -117,6 +118,7 @@ bool Form::run()
         QEventLoop loop;
         connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
         const Cover cover(*this);
+        wasActive_ = false;
         settleSize();
         show();
         activateWindow();
@@ -271,17 +273,22 @@ void Form::refuse(const QString& text, const QString& caption, QWidget* offender
 
 void Form::guarded(const Action& action)
 {
-    try {
-        if (!app_.ending)
-            action();
-    } catch (const ProgramEnd&) {
-        app_.ending = true;
-    } catch (const std::exception& error) {
-        usual(app_, error);
+    {
+        const QScopedValueRollback handling(handling_, handling_ + 1);
+        try {
+            if (!app_.ending)
+                action();
+        } catch (const ProgramEnd&) {
+            app_.ending = true;
+        } catch (const std::exception& error) {
+            usual(app_, error);
+        }
     }
     if (app_.ending) {
         for (Form* form : openForms())
             form->cancel();
+    } else if (handling_ == 0 && std::exchange(activatedMeanwhile_, false)) {
+        reportActivation();
     }
 }
 
@@ -329,6 +336,24 @@ void Form::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     reject();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // What the form shows was read as it opened.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !std::exchange(wasActive_, true))
+        return;
+    if (handling_ > 0)
+        activatedMeanwhile_ = true;
+    else
+        reportActivation();
+}
+
+void Form::reportActivation()
+{
+    for (const Action& activated : activated_)
+        guarded(activated);
 }
 
 QWidget* frontWindow()

@@ -53,6 +53,10 @@ public:
     // Once the form is on the screen.
     void onOpened(Action action) { opened_.push_back(std::move(action)); }
 
+    // Each time the user comes back to the open form from another window. One that comes while a handler of the form
+    // runs, as when a window that the handler opened closes, is reported once the handler has returned.
+    void onActivated(Action action) { activated_.push_back(std::move(action)); }
+
     // Makes a box one of those that values() and changes() report, and returns it.
     template <std::derived_from<EntryBox> Entry, typename Value>
     Entry* bind(Entry* box, const Field<Value>& field)
@@ -84,6 +88,7 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Binding {
@@ -94,6 +99,7 @@ private:
     Form(App& app, QWidget* body);
     void settleSize();
     void putButtonsLast();
+    void reportActivation();
 
     App& app_;
     Panel* leftButtons_ = nullptr;
@@ -103,6 +109,10 @@ private:
     QSize leastSize_;
     QPointer<QWidget> box_;
     std::vector<Action> opened_;
+    std::vector<Action> activated_;
+    int handling_ = 0; // handlers of this form that are running
+    bool wasActive_ = false;
+    bool activatedMeanwhile_ = false;
     std::vector<Binding> bindings_;
 };
 

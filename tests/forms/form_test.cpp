@@ -1,6 +1,7 @@
 #include "library/errors.h"
 #include "support/forms/driver.h"
 
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWindow>
 
@@ -69,6 +70,28 @@ TEST_F(NestedForms, TheFormBelowTakesNoInputAndOneWithoutACloseButtonStaysOpen)
 
     EXPECT_EQ(openings, 1);
     EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(NestedForms, AFormHearsOfEachReturnToItOnceItsHandlerHasReturned)
+{
+    QStringList heard;
+    bool handling = false;
+    outer.onActivated([&] { heard << (handling ? "while handling" : "after"); });
+    outer.addButton("&Open", [&] {
+        const QScopedValueRollback running(handling, true);
+        Form inner(app, "INNER", "Inner");
+        inner.run();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&outer));
+    });
+    outer.addCloseButton();
+
+    drive([this] { outer.run(); }, {"OUTER", [&](Driver& user) {
+                                        EXPECT_THAT(heard, testing::IsEmpty());
+                                        user.comeBack();
+                                        user.click("Open", {"INNER", [](Driver& inner) { inner.comeBack(); }});
+                                        QApplication::processEvents();
+                                        EXPECT_THAT(heard, testing::ElementsAre("after", "after"));
+                                    }});
 }
 
 } // namespace

@@ -253,6 +253,17 @@ void Driver::focus(const QString& name)
         throw std::runtime_error((focused() + " did not give the focus to " + name).toStdString());
 }
 
+void Driver::comeBack()
+{
+    QWidget elsewhere;
+    elsewhere.show();
+    for (QWidget* window : {&elsewhere, static_cast<QWidget*>(&form_)}) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            throw std::runtime_error((window->objectName() + " did not become the active window").toStdString());
+    }
+}
+
 void Driver::typeOn(const QString& text)
 {
     for (const QChar character : text) {

@@ -62,6 +62,9 @@ public:
 
     void focus(const QString& name);
 
+    // The user goes to another window and comes back to this form.
+    void comeBack();
+
     // To the control that has the focus.
     void typeOn(const QString& text);
     void press(QKeyCombination key, const Visits& visits = {});
