@@ -134,6 +134,35 @@ TEST_F(Boxes, ARequiredBoxKeepsTheFocusButNeverTrapsTheUser)
     });
 }
 
+// A dialog that the form opened may put the focus elsewhere on its way out, before the form is active again.
+TEST_F(Boxes, OnlyTheBoxWithTheFocusShowsTheFocusColour)
+{
+    form.addText("First", "", 5);
+    TextBox* second = form.addText("Second", "", 5);
+    Grid* grid = form.addGrid("List", 2);
+    form.addButton("&Go", [&] {
+        Form(app, "INNER", "Inner").run();
+        second->setFocus();
+    });
+    form.addButton("&List", [&] {
+        Form(app, "INNER", "Inner").run();
+        grid->setFocus();
+    });
+    const auto coloured = [](const Driver& user, const QString& name) {
+        return user.control(name).palette().color(QPalette::Base) == QColor(look::focus);
+    };
+    use([&](Driver& user) {
+        for (const auto& [button, focused] : {std::pair{Qt::Key_G, "Second"}, std::pair{Qt::Key_L, "List"}}) {
+            user.focus("First");
+            user.press(Qt::ALT | button, {"INNER"});
+            QApplication::processEvents();
+            EXPECT_EQ(user.focused(), focused);
+            EXPECT_FALSE(coloured(user, "First"));
+            EXPECT_EQ(coloured(user, "Second"), focused == QString("Second"));
+        }
+    });
+}
+
 TEST_F(Boxes, ADateIsReadInTheProjectsFormatAndMustBeOne)
 {
     project().settings.dateFormat = DateFormat::American;
