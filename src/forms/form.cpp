@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -330,6 +332,27 @@ void Form::reject()
 {
     if (closeButton_ && closeButton_->isVisible())
         closeButton_->click();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // A frame of pages turns by itself while the user is in it; Ctrl+Tab turns it from the boxes around it too.
+    const bool turning = event->modifiers().testFlag(Qt::ControlModifier) &&
+                         (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
+    auto* pages = turning ? findChild<Pages*>() : nullptr;
+    if (!pages || !pages->isVisible() || pages->count() == 0) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    const QTabBar& bar = *pages->tabBar();
+    for (int step = 1; step < pages->count(); ++step) {
+        const int page = (pages->currentIndex() + (back ? -step : step) + pages->count()) % pages->count();
+        if (bar.isTabEnabled(page) && bar.isTabVisible(page)) {
+            pages->setCurrentIndex(page);
+            break;
+        }
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)
