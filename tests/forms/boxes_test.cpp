@@ -1,7 +1,10 @@
+#include "forms/editmenu.h"
 #include "forms/look.h"
 #include "support/forms/driver.h"
 
 #include <QClipboard>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace corvanelle::test {
 namespace {
@@ -160,6 +163,59 @@ TEST_F(Boxes, OnlyTheBoxWithTheFocusShowsTheFocusColour)
             EXPECT_FALSE(coloured(user, "First"));
             EXPECT_EQ(coloured(user, "Second"), focused == QString("Second"));
         }
+    });
+}
+
+// Alt+A turns to the page from elsewhere, and on the page presses the button that shares its key.
+TEST_F(Boxes, APageGivesItsKeyToTheButtonOnItWhileItIsInFront)
+{
+    int calendars = 0;
+    int pressed = 0;
+    form.addText("Outside", "", 5);
+    Pages* pages = form.addPages();
+    pages->addPage("&Advanced").addButton("C&alendar", [&] { ++calendars; });
+    pages->addPage("&Import").addButton("&Import Data", [&] { ++pressed; });
+    use([&](Driver& user) {
+        user.focus("Outside");
+        user.press(Qt::ALT | Qt::Key_I);
+        EXPECT_TRUE(user.isShown("Import Data"));
+        EXPECT_EQ(pressed, 0);
+        for (int press = 1; press <= 2; ++press) {
+            user.press(Qt::ALT | Qt::Key_I);
+            EXPECT_EQ(pressed, press);
+        }
+        user.press(Qt::ALT | Qt::Key_A);
+        EXPECT_TRUE(user.isShown("Calendar"));
+        user.press(Qt::ALT | Qt::Key_A);
+        EXPECT_EQ(calendars, 1);
+        EXPECT_EQ(user.focused(), "Outside");
+    });
+}
+
+TEST_F(Boxes, AltEOpensTheEditPadUnlessAControlHasTheKey)
+{
+    QMainWindow window;
+    addEditMenu(window.menuBar());
+    window.show();
+    int edits = 0;
+    form.addText("Text", "", 5);
+    Button* edit = form.addButton("&Edit", [&] { ++edits; });
+    edit->hide();
+    use([&](Driver& user) {
+        user.type("Text", "ab");
+        user.press(Qt::ALT | Qt::Key_Q);
+        EXPECT_EQ(user.text("Text"), "ab");
+        user.press(Qt::ALT | Qt::Key_E);
+        auto* pad = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(pad->title(), "&Edit");
+        pad->close();
+
+        edit->show();
+        user.focus("Text");
+        user.press(Qt::ALT | Qt::Key_E);
+        EXPECT_EQ(edits, 1);
+        EXPECT_FALSE(QApplication::activePopupWidget());
     });
 }
 

@@ -120,6 +120,71 @@ void expectEntryOrder(Form& form)
     EXPECT_EQ(described(tabbed), described(laidOut)) << form.objectName().toStdString() << ": entry order";
 }
 
+// The pages that hold a control, innermost first: controls on two pages of one frame are never shown together.
+QWidgetList pagesAround(const QWidget* widget, const QWidget& form)
+{
+    QWidgetList pages;
+    for (; widget && widget != &form; widget = widget->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(widget->parentWidget()))
+            pages += const_cast<QWidget*>(widget);
+    }
+    return pages;
+}
+
+bool shownTogether(const QWidgetList& first, const QWidgetList& second)
+{
+    const QWidgetList& shorter = first.size() < second.size() ? first : second;
+    const QWidgetList& longer = first.size() < second.size() ? second : first;
+    return std::equal(shorter.rbegin(), shorter.rend(), longer.rbegin());
+}
+
+// No two controls that can be shown at once answer the same access key.
+void expectOwnKeys(Form& form)
+{
+    struct Key {
+        QKeySequence sequence;
+        QString owner;
+        QWidgetList pages;
+        const QWidget* page = nullptr; // that a tab brings to the front
+    };
+    std::vector<Key> keys;
+    const auto note = [&](const QString& text, const QWidget* widget, const QWidget* page = nullptr) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        const QWidgetList pages = pagesAround(widget, form);
+        if (!key.isEmpty() && widget->isVisibleTo(pages.isEmpty() ? &form : pages.front()))
+            keys.push_back({key, look::plainCaption(text), pages, page});
+    };
+    // While its page is in front, a page's key belongs to the button on it that shares it.
+    const auto givesWay = [](const Key& tab, const Key& control) {
+        return tab.page && control.pages.contains(tab.page);
+    };
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->window() != &form)
+            continue;
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(button->text(), button);
+        else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(label->text(), label);
+        else if (const auto* group = qobject_cast<QGroupBox*>(widget))
+            note(group->title(), group);
+        else if (const auto* bar = qobject_cast<QTabBar*>(widget)) {
+            const auto* pages = qobject_cast<const QTabWidget*>(bar->parentWidget());
+            for (int tab = 0; tab < bar->count(); ++tab) {
+                if (bar->isTabVisible(tab))
+                    note(bar->tabText(tab), bar, pages ? pages->widget(tab) : nullptr);
+            }
+        }
+    }
+    for (auto first = keys.begin(); first != keys.end(); ++first) {
+        for (auto second = std::next(first); second != keys.end(); ++second) {
+            EXPECT_FALSE(first->sequence == second->sequence && shownTogether(first->pages, second->pages) &&
+                         !givesWay(*first, *second) && !givesWay(*second, *first))
+                << form.objectName().toStdString() << ": " << first->sequence.toString().toStdString() << " is both "
+                << first->owner.toStdString() << " and " << second->owner.toStdString();
+        }
+    }
+}
+
 // Meets each form that opens with the next visit. Of nested ushers the innermost sees a form first.
 class Usher : public QObject {
 public:
@@ -167,6 +232,7 @@ private:
             << form.objectName().toStdString() << " is " << form.width() << " by " << form.height();
         photograph(form);
         expectEntryOrder(form);
+        expectOwnKeys(form);
         try {
             if (Driver driver(form); script)
                 script(driver);
