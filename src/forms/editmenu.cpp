@@ -134,7 +134,7 @@ void shortcut(Form& form, QWidget* box, QPoint position)
     addItem(&menu, "&Paste", commands.paste);
     addItem(&menu, "Cle&ar", commands.clear);
     menu.addSeparator();
-    const QAction* spelling = menu.addAction("Spell&check");
+    const QAction* spelling = menu.addAction("Spellc&heck");
     if (menu.exec(position) == spelling)
         form.guarded([&] { spellcheck(form, box, "Checking Spelling '" + box->accessibleName() + "'"); });
 }

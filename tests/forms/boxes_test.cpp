@@ -3,8 +3,10 @@
 #include "support/forms/driver.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTest>
 
 namespace corvanelle::test {
 namespace {
@@ -216,6 +218,25 @@ TEST_F(Boxes, AltEOpensTheEditPadUnlessAControlHasTheKey)
         user.press(Qt::ALT | Qt::Key_E);
         EXPECT_EQ(edits, 1);
         EXPECT_FALSE(QApplication::activePopupWidget());
+    });
+}
+
+TEST_F(Boxes, EachItemOfTheRightClickMenuTakesOnePressOfItsKey)
+{
+    form.addText("Text", "spelling", 20);
+    use([&](Driver& user) {
+        QWidget& box = user.control("Text");
+        user.focus("Text");
+        user.press(Qt::CTRL | Qt::Key_A);
+        QApplication::clipboard()->clear();
+        QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C); });
+        QTimer::singleShot(400, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {4, 4}, box.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&box, &click);
+        EXPECT_EQ(QApplication::clipboard()->text(), "spelling");
     });
 }
 
