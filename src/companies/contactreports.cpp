@@ -23,7 +23,7 @@ public:
         addContactList("List Contacts for : " + QString(reference).replace('&', "&&"), "CONTACTS",
                        contacts.rows(KALCONT1, reference));
         addLabels("&Label (16 per A4 Sheet)", sixteenLabels);
-        addLabels("&Label (14 per A4 Sheet)", fourteenLabels);
+        addLabels("La&bel (14 per A4 Sheet)", fourteenLabels);
         addLabels("L&abel (8 per A4 Sheet)", eightLabels);
         addCloseButton();
     }

@@ -13,7 +13,17 @@ using namespace std::chrono_literals;
 
 class EntryBox::Watcher : public QObject {
 public:
-    explicit Watcher(EntryBox& box) : box_(box) { box.widget_->installEventFilter(this); }
+    explicit Watcher(EntryBox& box) : box_(box)
+    {
+        box.widget_->installEventFilter(this);
+        // A form that is not active hears nothing when its focus moves, as when a dialog that it opened sets the focus
+        // on its way out: the box that had it sees for itself that it has lost it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+            QWidget* own = box_.widget_;
+            if (now && now != own && !own->isAncestorOf(now) && now->window() == own->window() && box_.focusShown_)
+                box_.markFocus(false);
+        });
+    }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override { return box_.handle(event); }
 
@@ -159,16 +169,22 @@ void EntryBox::showFocus(bool focused)
     widget_->setPalette(palette);
 }
 
+void EntryBox::markFocus(bool focused)
+{
+    focusShown_ = focused;
+    showFocus(focused);
+}
+
 bool EntryBox::handle(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        showFocus(true);
+        markFocus(true);
         form_.entered(this);
         break;
     case QEvent::FocusOut:
         if (const auto* focus = static_cast<QFocusEvent*>(event); isWithinForm(focus)) {
-            showFocus(false);
+            markFocus(false);
             focusLeaving(focus->reason());
         }
         break;
@@ -178,7 +194,7 @@ bool EntryBox::handle(QEvent* event)
             return true;
         }
         break;
-    case QEvent::ReadOnlyChange: showFocus(widget_->hasFocus()); break;
+    case QEvent::ReadOnlyChange: markFocus(widget_->hasFocus()); break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::EnabledChange: matchCompanions(); break;

@@ -97,6 +97,7 @@ private:
     class Watcher;
 
     bool handle(QEvent* event);
+    void markFocus(bool focused);
     void focusLeaving(Qt::FocusReason reason);
     void matchCompanions();
 
@@ -109,6 +110,7 @@ private:
     Button* picker_ = nullptr;
     Content settled_;
     bool required_ = false;
+    bool focusShown_ = false;
     std::vector<Action> changed_;
     std::vector<Action> left_;
 };

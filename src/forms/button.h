@@ -40,6 +40,7 @@ public:
     void fitBeside(const QWidget* box);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace corvanelle {
@@ -69,6 +70,32 @@ void fillEditMenu(QMenu* menu)
     add("Se&lect All\tCtrl+A", commands.selectAll, "Selects all text or items in the current window");
 }
 
+// The pad's key reaches it from every form in which no control answers Alt+E. An Alt+letter that nothing answers is
+// not typed into the box either.
+class PadKey : public QObject {
+public:
+    PadKey(QMenuBar* bar, QMenu* pad) : QObject(pad), bar_(bar), pad_(pad) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::AltModifier || !dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window()))
+            return false;
+        if (key->key() == Qt::Key_E && bar_->isVisible()) {
+            pad_->popup(bar_->mapToGlobal(bar_->actionGeometry(pad_->menuAction()).bottomLeft()));
+            return true;
+        }
+        return (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) ||
+               (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9);
+    }
+
+private:
+    QMenuBar* bar_;
+    QMenu* pad_;
+};
+
 template <typename Edit>
 void spellcheckBox(Form& form, Edit* box, const QString& caption)
 {
@@ -94,6 +121,7 @@ void addEditMenu(QMenuBar* bar)
         if (Form* form = Form::front())
             form->activateWindow();
     });
+    new PadKey(bar, menu);
 }
 
 void shortcut(Form& form, QWidget* box, QPoint position)
@@ -106,7 +134,7 @@ void shortcut(Form& form, QWidget* box, QPoint position)
     addItem(&menu, "&Paste", commands.paste);
     addItem(&menu, "Cle&ar", commands.clear);
     menu.addSeparator();
-    const QAction* spelling = menu.addAction("Spell&check");
+    const QAction* spelling = menu.addAction("Spellc&heck");
     if (menu.exec(position) == spelling)
         form.guarded([&] { spellcheck(form, box, "Checking Spelling '" + box->accessibleName() + "'"); });
 }

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,6 +54,19 @@ private:
 
     QWidget& above_;
 };
+
+// The widgets of a layout as they stand in it.
+void collectStanding(const QLayout& layout, QWidgetList& widgets)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        const QLayout* inner = item->widget() ? item->widget()->layout() : item->layout();
+        if (inner)
+            collectStanding(*inner, widgets);
+        else if (item->widget())
+            widgets += item->widget();
+    }
+}
 
 std::vector<Form*> openForms()
 {
@@ -138,7 +153,28 @@ void Form::settleSize()
     }
     for (Grid* grid : Grid::allIn(this))
         grid->open();
+    putButtonsLast();
     refit();
+}
+
+void Form::putButtonsLast()
+{
+    // A form may add its buttons before its boxes, as a shared base does: Tab still goes through the boxes first.
+    QWidget* row = buttonRow_->surface();
+    QWidget* previous = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && !row->isAncestorOf(widget))
+            previous = widget;
+    }
+    QWidgetList standing;
+    collectStanding(*row->layout(), standing);
+    for (QWidget* button : standing) {
+        if (button->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void Form::refit()
@@ -296,6 +332,27 @@ void Form::reject()
 {
     if (closeButton_ && closeButton_->isVisible())
         closeButton_->click();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // A frame of pages turns by itself while the user is in it; Ctrl+Tab turns it from the boxes around it too.
+    const bool turning = event->modifiers().testFlag(Qt::ControlModifier) &&
+                         (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
+    auto* pages = turning ? findChild<Pages*>() : nullptr;
+    if (!pages || !pages->isVisible() || pages->count() == 0) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    const QTabBar& bar = *pages->tabBar();
+    for (int step = 1; step < pages->count(); ++step) {
+        const int page = (pages->currentIndex() + (back ? -step : step) + pages->count()) % pages->count();
+        if (bar.isTabEnabled(page) && bar.isTabVisible(page)) {
+            pages->setCurrentIndex(page);
+            break;
+        }
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)

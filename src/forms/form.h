@@ -88,6 +88,7 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -98,6 +99,7 @@ private:
 
     Form(App& app, QWidget* body);
     void settleSize();
+    void putButtonsLast();
     void reportActivation();
 
     App& app_;

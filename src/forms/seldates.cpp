@@ -19,6 +19,8 @@ std::optional<DateRange> selDates(App& app, DateRange range)
     Form form(app, "SELDATES", "Select Range of Dates");
     form.addHeading("Select Range of Dates");
     const DateRangeBoxes dates(form, "From", "To", range);
+    // Also when the user comes back from a calendar that either box opened.
+    form.onActivated([&dates] { dates.from()->setFocus(); });
     form.addMainButton("&Ok", [&form] { form.finish(); });
     form.addCloseButton();
     return form.run() ? std::optional(dates.value()) : std::nullopt;

@@ -18,6 +18,7 @@ public:
                    Holidays holidays = Holidays::Ignored);
 
     DateRange value() const { return {from_->value(), to_->value()}; }
+    DateBox* from() const { return from_; }
 
 private:
     DateBox* from_;

@@ -35,7 +35,7 @@ void CompanyList::addFind(Panel& row)
             show(found);
     });
 
-    TextBox* name = row.addText("&Name", {}, kalcomp::NAME.width);
+    TextBox* name = row.addText("Na&me", {}, kalcomp::NAME.width);
     name->onChanged([this, name] {
         if (const Row found = findCompanyByName(app_.project(), name->value()))
             grid_->setRows(app_.project().kalcomp().rows(KALCOMP2), found);

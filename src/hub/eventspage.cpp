@@ -56,8 +56,8 @@ void EventsPage::addControls(Panel& page)
         showAttendanceReport(app_, selection_.compRef(), selection_.nameRef());
     };
     Panel& buttons = page.addRow();
-    forOrganisers_ = {comments_, buttons.addButton("&Edit Event", editEvent)->withIcon("event"),
-                      buttons.addButton("&Edit Attendance...", editAttendance)->withIcon("edit"),
+    forOrganisers_ = {comments_, buttons.addButton("Edit E&vent", editEvent)->withIcon("event"),
+                      buttons.addButton("Edit A&ttendance...", editAttendance)->withIcon("edit"),
                       buttons.addPictureButton("print", "Attendance Reports", report)};
 }
 

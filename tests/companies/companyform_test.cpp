@@ -47,6 +47,42 @@ TEST_F(CompanyRecords, AddingNeedsAReferenceThatBeginsNoOther)
     EXPECT_TRUE(files::folderExists(dataLocation + "Attachments\\A_BCD\\"));
 }
 
+// Typing a company in field order with Tab fills every box, Main Contact included, and reaches Save last.
+TEST_F(CompanyRecords, TabTakesTheFieldsInTheirOrderAndTheButtonsLast)
+{
+    const QStringList fields = {"Company Ref.", "Name",        "Description", "Tel No",   "Fax No.",     "Mob. No.",
+                                "E-Mail",       "Web Address", "Address",     "Comments", "Main Contact"};
+    const auto walk = [&fields](const QStringList& extra) {
+        return [&fields, extra](Driver& form) {
+            form.focus("Company Ref.");
+            QStringList visited;
+            for (int step = 0; step < fields.size() + extra.size(); ++step) {
+                visited += form.focused();
+                if (step < fields.size() && step > 0)
+                    form.typeOn(step == fields.size() - 1 ? "smith" : "x");
+                form.press(Qt::Key_Tab);
+            }
+            EXPECT_EQ(visited, fields + extra);
+            EXPECT_EQ(form.focused(), "Save");
+            form.press(Qt::Key_Tab);
+            EXPECT_EQ(form.focused(), "Close");
+            form.press(Qt::Key_Backtab);
+            form.press(Qt::Key_Space);
+        };
+    };
+    addCompany("ACME");
+    Row added;
+    drive([&] { added = showAddCompany(app); }, {"ADDCOMPANY", [&](Driver& form) {
+                                                     form.type("Company Ref.", "new");
+                                                     walk({})(form);
+                                                 }});
+    EXPECT_EQ(added[kalcomp::CONTACT], "SMITH");
+    EXPECT_EQ(added[kalcomp::COMMENTS], "x");
+
+    edit("ACME", walk({"Cease Correspondence"}));
+    EXPECT_EQ(findCompany(project(), "ACME")[kalcomp::CONTACT], "SMITH");
+}
+
 TEST_F(CompanyRecords, OnlyASuperuserCeasesACompanyOrChangesItsReference)
 {
     addCompany("ACME");

@@ -1,11 +1,14 @@
 #include "eventoffice.h"
 #include "events/delegateletters.h"
 #include "events/innerforms.h"
+#include "forms/look.h"
 #include "library/letters.h"
 #include "library/parameters.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
 #include "support/office/writerdesk.h"
+
+#include <QTest>
 
 namespace corvanelle::test {
 namespace {
@@ -67,8 +70,23 @@ TEST_F(DelegateLetters, TheFormRecordsItsDetailsForTheFlaggedDelegatesOnly)
                EXPECT_THAT(form.choices("Document Type"), ElementsAre("INVITE"));
                form.choose("Document Type", "INVITE");
                form.type("Originator", "JS");
+               // The refusal is a window of its own, and the focus moves while the form is not in front.
+               form.focus("Title/Subject");
+               QWidget box;
+               dialogs.whileShown = [&box](const Message&) {
+                   box.show();
+                   box.activateWindow();
+                   EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+               };
                form.click("Compose & Print Documents");
+               box.hide();
+               dialogs.whileShown = {};
+               form.comeBack();
                EXPECT_THAT(dialogs.takeTexts(), ElementsAre("You must complete one or more Keyword"));
+               EXPECT_EQ(form.focused(), "Keyword 1");
+               for (const auto& [name, coloured] : {std::pair{"Title/Subject", false}, std::pair{"Keyword 1", true}})
+                   EXPECT_EQ(form.control(name).palette().color(QPalette::Base) == QColor(look::focus), coloured)
+                       << name;
                form.typeOn("dance");
                form.type("Job No.", "567");
 

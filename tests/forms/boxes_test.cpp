@@ -1,7 +1,12 @@
+#include "forms/editmenu.h"
 #include "forms/look.h"
 #include "support/forms/driver.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
 
 namespace corvanelle::test {
 namespace {
@@ -131,6 +136,107 @@ TEST_F(Boxes, ARequiredBoxKeepsTheFocusButNeverTrapsTheUser)
         EXPECT_TRUE(pressed);
         user.click("Close");
         EXPECT_FALSE(user.isOpen());
+    });
+}
+
+// A dialog that the form opened may put the focus elsewhere on its way out, before the form is active again.
+TEST_F(Boxes, OnlyTheBoxWithTheFocusShowsTheFocusColour)
+{
+    form.addText("First", "", 5);
+    TextBox* second = form.addText("Second", "", 5);
+    Grid* grid = form.addGrid("List", 2);
+    form.addButton("&Go", [&] {
+        Form(app, "INNER", "Inner").run();
+        second->setFocus();
+    });
+    form.addButton("&List", [&] {
+        Form(app, "INNER", "Inner").run();
+        grid->setFocus();
+    });
+    const auto coloured = [](const Driver& user, const QString& name) {
+        return user.control(name).palette().color(QPalette::Base) == QColor(look::focus);
+    };
+    use([&](Driver& user) {
+        for (const auto& [button, focused] : {std::pair{Qt::Key_G, "Second"}, std::pair{Qt::Key_L, "List"}}) {
+            user.focus("First");
+            user.press(Qt::ALT | button, {"INNER"});
+            QApplication::processEvents();
+            EXPECT_EQ(user.focused(), focused);
+            EXPECT_FALSE(coloured(user, "First"));
+            EXPECT_EQ(coloured(user, "Second"), focused == QString("Second"));
+        }
+    });
+}
+
+// Alt+A turns to the page from elsewhere, and on the page presses the button that shares its key.
+TEST_F(Boxes, APageGivesItsKeyToTheButtonOnItWhileItIsInFront)
+{
+    int calendars = 0;
+    int pressed = 0;
+    form.addText("Outside", "", 5);
+    Pages* pages = form.addPages();
+    pages->addPage("&Advanced").addButton("C&alendar", [&] { ++calendars; });
+    pages->addPage("&Import").addButton("&Import Data", [&] { ++pressed; });
+    use([&](Driver& user) {
+        user.focus("Outside");
+        user.press(Qt::ALT | Qt::Key_I);
+        EXPECT_TRUE(user.isShown("Import Data"));
+        EXPECT_EQ(pressed, 0);
+        for (int press = 1; press <= 2; ++press) {
+            user.press(Qt::ALT | Qt::Key_I);
+            EXPECT_EQ(pressed, press);
+        }
+        user.press(Qt::ALT | Qt::Key_A);
+        EXPECT_TRUE(user.isShown("Calendar"));
+        user.press(Qt::ALT | Qt::Key_A);
+        EXPECT_EQ(calendars, 1);
+        EXPECT_EQ(user.focused(), "Outside");
+    });
+}
+
+TEST_F(Boxes, AltEOpensTheEditPadUnlessAControlHasTheKey)
+{
+    QMainWindow window;
+    addEditMenu(window.menuBar());
+    window.show();
+    int edits = 0;
+    form.addText("Text", "", 5);
+    Button* edit = form.addButton("&Edit", [&] { ++edits; });
+    edit->hide();
+    use([&](Driver& user) {
+        user.type("Text", "ab");
+        user.press(Qt::ALT | Qt::Key_Q);
+        EXPECT_EQ(user.text("Text"), "ab");
+        user.press(Qt::ALT | Qt::Key_E);
+        auto* pad = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(pad->title(), "&Edit");
+        pad->close();
+
+        edit->show();
+        user.focus("Text");
+        user.press(Qt::ALT | Qt::Key_E);
+        EXPECT_EQ(edits, 1);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    });
+}
+
+TEST_F(Boxes, EachItemOfTheRightClickMenuTakesOnePressOfItsKey)
+{
+    form.addText("Text", "spelling", 20);
+    use([&](Driver& user) {
+        QWidget& box = user.control("Text");
+        user.focus("Text");
+        user.press(Qt::CTRL | Qt::Key_A);
+        QApplication::clipboard()->clear();
+        QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C); });
+        QTimer::singleShot(400, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {4, 4}, box.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&box, &click);
+        EXPECT_EQ(QApplication::clipboard()->text(), "spelling");
     });
 }
 

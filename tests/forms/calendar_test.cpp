@@ -77,8 +77,18 @@ TEST_F(Calendars, ARangeMayBeginOnADayOffAndEndOpen)
         calendar.click("9");
         calendar.click("Ok");
     };
+    // The user is back in From whenever the dialog is in front again, whichever box's calendar he used.
     const auto fillIn = [&](Driver& user) {
         user.press(Qt::Key_F7, {"CALENDAR", pickSaturday});
+        QApplication::processEvents();
+        EXPECT_EQ(user.focused(), "From");
+        user.focus("To");
+        user.press(Qt::Key_F7, {"CALENDAR", [](Driver& calendar) { calendar.press(Qt::Key_Escape); }});
+        QApplication::processEvents();
+        EXPECT_EQ(user.focused(), "From");
+        user.focus("To");
+        user.comeBack();
+        EXPECT_EQ(user.focused(), "From");
         user.click("Clear#2");
         user.click("Ok");
     };

@@ -1,3 +1,4 @@
+#include "forms/look.h"
 #include "hub/hub.h"
 #include "library/lookups.h"
 #include "support/forms/driver.h"
@@ -193,6 +194,17 @@ TEST_F(Hub, AddingACompanyGoesOnToItsFirstContact)
                                    }}});
         EXPECT_EQ(company(hub), "NEWCO");
         EXPECT_EQ(hub.grid("Contacts").current("Code"), "BOSS");
+
+        hub.press(Qt::ALT | Qt::Key_A, {{"ADDCOMPANY",
+                                         [](Driver& dialog) {
+                                             dialog.type("Company Ref.", "OTHERCO");
+                                             dialog.press(Qt::Key_Return);
+                                         }},
+                                        {"ADDCONTACT", [](Driver& dialog) { dialog.press(Qt::Key_Escape); }}});
+        QApplication::processEvents();
+        EXPECT_EQ(company(hub), "OTHERCO");
+        EXPECT_EQ(hub.focused(), "Contacts");
+        EXPECT_NE(hub.control("Code").palette().color(QPalette::Base), QColor(look::focus));
     });
 }
 

@@ -88,6 +88,21 @@ TEST_F(DatabaseDetails, EachBoxIsStoredInItsOwnRowAndColumn)
     EXPECT_EQ(parameterRow("-4")[kalpm::COMMENT], "");
 }
 
+TEST_F(DatabaseDetails, CtrlTabTurnsThePagesAlsoFromTheTitle)
+{
+    edit([](Driver& form) {
+        form.focus("Title");
+        form.press(Qt::CTRL | Qt::Key_Tab);
+        EXPECT_TRUE(form.isShown("Display warning if not backed up after 7 Days"));
+        EXPECT_EQ(form.focused(), "Title");
+        form.press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+        form.press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+        EXPECT_TRUE(form.isShown("Location of Document Management System Program"));
+        form.press(Qt::CTRL | Qt::Key_Tab);
+        EXPECT_TRUE(form.isShown("Tel No"));
+    });
+}
+
 TEST_F(DatabaseDetails, AWeekNeedsAWorkingDay)
 {
     app.workstation.fixDays = "MON,TUE,WED,THU,FRI,SAT";

@@ -3,8 +3,12 @@
 #include "forms/look.h"
 #include "library/errors.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -19,6 +23,165 @@ void photograph(Form& form)
         QDir().mkpath(folder);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         form.grab().save(folder + '/' + form.objectName() + ".png");
+    }
+}
+
+QString describe(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        return look::plainCaption(button->text());
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    return widget->metaObject()->className();
+}
+
+// The widget that takes the focus for this one.
+QWidget* focusTaker(QWidget* widget)
+{
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+bool takesTab(const QWidget* widget, const QWidget& form)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() &&
+           widget->isVisibleTo(&form) && widget->isEnabled();
+}
+
+// The controls that Tab reaches, in the order in which the form lays them out: row by row, and in a row from left
+// to right.
+void collectLaidOut(QWidget* widget, const QWidget& form, QWidgetList& order);
+
+void collectLaidOut(QLayout* layout, const QWidget& form, QWidgetList& order)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (QWidget* widget = item->widget())
+            collectLaidOut(widget, form, order);
+        else if (QLayout* inner = item->layout())
+            collectLaidOut(inner, form, order);
+    }
+}
+
+void collectLaidOut(QWidget* widget, const QWidget& form, QWidgetList& order)
+{
+    if (!widget->isVisibleTo(&form))
+        return;
+    if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
+        collectLaidOut(pages->tabBar(), form, order);
+        if (pages->currentWidget())
+            collectLaidOut(pages->currentWidget(), form, order);
+        return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+        if (stack->currentWidget())
+            collectLaidOut(stack->currentWidget(), form, order);
+        return;
+    }
+    if (QWidget* taker = focusTaker(widget); takesTab(taker, form) && !order.contains(taker)) {
+        order += taker;
+        if (qobject_cast<QAbstractScrollArea*>(widget) || !widget->layout())
+            return;
+    }
+    if (widget->layout())
+        collectLaidOut(widget->layout(), form, order);
+}
+
+// The same controls in the order that Tab takes them, from the first.
+QWidgetList tabOrder(const QWidgetList& controls)
+{
+    QWidgetList order;
+    if (controls.isEmpty())
+        return order;
+    QWidget* widget = controls.front();
+    do {
+        if (controls.contains(widget) && !order.contains(widget))
+            order += widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != controls.front());
+    return order;
+}
+
+QStringList described(const QWidgetList& widgets)
+{
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names += describe(widget);
+    return names;
+}
+
+// Tab goes through a form as it reads, and reaches its row of buttons last.
+void expectEntryOrder(Form& form)
+{
+    QWidgetList laidOut;
+    collectLaidOut(form.layout(), form, laidOut);
+    const QWidgetList tabbed = tabOrder(laidOut);
+    EXPECT_EQ(described(tabbed), described(laidOut)) << form.objectName().toStdString() << ": entry order";
+}
+
+// The pages that hold a control, innermost first: controls on two pages of one frame are never shown together.
+QWidgetList pagesAround(const QWidget* widget, const QWidget& form)
+{
+    QWidgetList pages;
+    for (; widget && widget != &form; widget = widget->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(widget->parentWidget()))
+            pages += const_cast<QWidget*>(widget);
+    }
+    return pages;
+}
+
+bool shownTogether(const QWidgetList& first, const QWidgetList& second)
+{
+    const QWidgetList& shorter = first.size() < second.size() ? first : second;
+    const QWidgetList& longer = first.size() < second.size() ? second : first;
+    return std::equal(shorter.rbegin(), shorter.rend(), longer.rbegin());
+}
+
+// No two controls that can be shown at once answer the same access key.
+void expectOwnKeys(Form& form)
+{
+    struct Key {
+        QKeySequence sequence;
+        QString owner;
+        QWidgetList pages;
+        const QWidget* page = nullptr; // that a tab brings to the front
+    };
+    std::vector<Key> keys;
+    const auto note = [&](const QString& text, const QWidget* widget, const QWidget* page = nullptr) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        const QWidgetList pages = pagesAround(widget, form);
+        if (!key.isEmpty() && widget->isVisibleTo(pages.isEmpty() ? &form : pages.front()))
+            keys.push_back({key, look::plainCaption(text), pages, page});
+    };
+    // While its page is in front, a page's key belongs to the button on it that shares it.
+    const auto givesWay = [](const Key& tab, const Key& control) {
+        return tab.page && control.pages.contains(tab.page);
+    };
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->window() != &form)
+            continue;
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(button->text(), button);
+        else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(label->text(), label);
+        else if (const auto* group = qobject_cast<QGroupBox*>(widget))
+            note(group->title(), group);
+        else if (const auto* bar = qobject_cast<QTabBar*>(widget)) {
+            const auto* pages = qobject_cast<const QTabWidget*>(bar->parentWidget());
+            for (int tab = 0; tab < bar->count(); ++tab) {
+                if (bar->isTabVisible(tab))
+                    note(bar->tabText(tab), bar, pages ? pages->widget(tab) : nullptr);
+            }
+        }
+    }
+    for (auto first = keys.begin(); first != keys.end(); ++first) {
+        for (auto second = std::next(first); second != keys.end(); ++second) {
+            EXPECT_FALSE(first->sequence == second->sequence && shownTogether(first->pages, second->pages) &&
+                         !givesWay(*first, *second) && !givesWay(*second, *first))
+                << form.objectName().toStdString() << ": " << first->sequence.toString().toStdString() << " is both "
+                << first->owner.toStdString() << " and " << second->owner.toStdString();
+        }
     }
 }
 
@@ -68,6 +231,8 @@ private:
         EXPECT_TRUE(form.width() <= room.width() && form.height() < room.height())
             << form.objectName().toStdString() << " is " << form.width() << " by " << form.height();
         photograph(form);
+        expectEntryOrder(form);
+        expectOwnKeys(form);
         try {
             if (Driver driver(form); script)
                 script(driver);

@@ -14,7 +14,9 @@
 //         EXPECT_THAT(list.grid().column("Department"), ElementsAre("QS"));
 //     }});
 //
-// A form that opens without a visit waiting for it fails the test, and so does a visit whose form never opens.
+// A form that opens without a visit waiting for it fails the test, and so does a visit whose form never opens. So does
+// a form that opens with Tab going through it other than as it is laid out, or with two controls that can be shown
+// together answering the same access key.
 // A form that is still open when its script ends is cancelled.
 //
 // With CORVANELLE_SCREENSHOTS naming a folder, each form is saved there as it stands before each click and when

@@ -124,8 +124,7 @@ fields Mrs Jane Smith JSMITH 'Mrs Smith' Director
 keys alt+s
 
 step "a letter"
-# Both the Name box and Create New have the access key N: the second press reaches the button.
-at 'Companies & Contacts' alt+n alt+n space
+at 'Companies & Contacts' alt+n
 window 'Compose New Correspondence' >/dev/null
 keys Tab Down Tab Tab Tab Tab
 write 01
