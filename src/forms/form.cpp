@@ -185,11 +185,7 @@ void Form::refit()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     constexpr int titleBar = 36;
     const QSize room = screen()->availableSize() - QSize(look::margin, titleBar);
-    // Title bars tend to be bold, with their buttons beside the caption.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 12 * look::margin;
-    QSize size = sizeHint().expandedTo(leastSize_).expandedTo({captionWidth, 0});
+    QSize size = sizeHint().expandedTo(leastSize_).expandedTo({look::frameWidthFor(this, windowTitle()), 0});
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalHeightForWidth(size.width()), leastSize_.height()));
     resize(size.boundedTo(room));

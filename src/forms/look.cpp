@@ -94,6 +94,13 @@ void setBold(QWidget* widget, bool bold)
     widget->setFont(font);
 }
 
+int frameWidthFor(const QWidget* window, const QString& caption)
+{
+    QFont titleFont = window->font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + 12 * margin;
+}
+
 int widthOf(const QWidget* widget, int characters)
 {
     // Short texts are mostly codes, and capitals are wider than the average letter.

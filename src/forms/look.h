@@ -32,6 +32,10 @@ void setBold(QWidget* widget, bool bold = true);
 // The room that so many characters of mixed text take in the widget's font.
 int widthOf(const QWidget* widget, int characters);
 
+// The width that a window's frame needs to show this caption whole, with the picture and the buttons that window
+// managers set beside it. Title bars tend to be bold.
+int frameWidthFor(const QWidget* window, const QString& caption);
+
 // A caption as it is read: without the mark of its access key.
 QString plainCaption(QString caption);
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QTimer>
 
 namespace corvanelle {
@@ -51,6 +52,39 @@ Answer answerOf(int button)
     default: return Answer::Cancel;
     }
 }
+
+// A message box as wide as its caption needs, up to the width of the screen. Qt's own allowance for the caption
+// is less than a title bar with its picture and buttons takes, and it stops well short of the screen's width.
+class MessageWindow : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            widen();
+        return handled;
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        widen();
+    }
+
+private:
+    void widen()
+    {
+        const int wanted = std::min(look::frameWidthFor(this, windowTitle()), screen()->availableSize().width());
+        if (!isVisible() || width() >= wanted)
+            return;
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, std::max(height, this->height()));
+    }
+};
 
 // Puts the text into a box of its own, between the message and its buttons.
 // Without an icon Qt still indents the text, which then stands off-centre.
@@ -121,7 +155,7 @@ private:
 Answer WindowDialogs::show(const Message& message)
 {
     notify({}, 0s);
-    QMessageBox box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
+    MessageWindow box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
     if (message.icon == Message::Icon::None)
         dropIndent(box);

@@ -1,0 +1,59 @@
+#include "forms/windowdialogs.h"
+#include "support/forms/driver.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace corvanelle::test {
+namespace {
+
+// Runs `look` on the window that `open` shows, then closes it.
+template <typename Window>
+void meet(const std::function<void()>& open, const std::function<void(Window&)>& look)
+{
+    bool met = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        look(*window);
+        met = true;
+        window->reject();
+    });
+    open();
+    EXPECT_TRUE(met);
+}
+
+class WindowBoxes : public Office {
+protected:
+    WindowDialogs windows;
+};
+
+TEST_F(WindowBoxes, AreAsWideAsTheirCaptionNeedsUpToTheScreen)
+{
+    const QString deepFolder = "C:\\Corvanelle\\Covadata\\" + QString("Contracts For The New Harbour Wall\\").repeated(6);
+    const std::vector<Message> messages = {
+        {"Bye", "Got To Go", Message::Icon::None},
+        {"System Is Locked - Try Later", "C:\\Corvanelle\\Covadata\\P1\\LOCKED.DCT exists", Message::Icon::None,
+         Message::Buttons::OkCancel},
+        {"No Records Extracted", "Unable to print report"},
+        {"System Is Locked - Try Later", deepFolder + "LOCKED.DCT exists", Message::Icon::None},
+    };
+    for (const Message& message : messages) {
+        meet<QMessageBox>([&] { windows.show(message); },
+                          [&](QMessageBox& box) {
+                              QFont bold = box.font();
+                              bold.setBold(true);
+                              // The caption, with room for the window's picture and its buttons beside it.
+                              const int titleBar = QFontMetrics(bold).horizontalAdvance(message.caption) + 100;
+                              const int screen = box.screen()->availableSize().width();
+                              EXPECT_GE(box.width(), std::min(titleBar, screen)) << message.caption.toStdString();
+                              EXPECT_LE(box.width(), screen);
+                              EXPECT_GE(box.height(), box.layout()->totalMinimumSize().height());
+                          });
+    }
+}
+
+} // namespace
+} // namespace corvanelle::test
