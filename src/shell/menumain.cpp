@@ -25,10 +25,14 @@ const QString incomingCaption = "Incoming Correspondence Distributed to Me";
 const QString awaitingCaption = "Documents Awaiting My Distribution";
 const QString outgoingCaption = "Outgoing Correspondence Distributed to Me";
 
-void mark(Button* button, const QString& caption, bool pending)
+// True when the mark came or went.
+bool mark(Button* button, const QString& caption, bool pending)
 {
-    button->setCaption(pending ? caption + " *" : caption,
-                       pending ? Button::Emphasis::Marked : Button::Emphasis::Plain);
+    const QString shown = pending ? caption + " *" : caption;
+    if (button->text() == shown)
+        return false;
+    button->setCaption(shown, pending ? Button::Emphasis::Marked : Button::Emphasis::Plain);
+    return true;
 }
 
 class MenuMain : public Form {
@@ -148,9 +152,13 @@ private:
 
     void announce(const Notification& pending)
     {
-        mark(incoming_, incomingCaption, pending.incoming);
-        mark(awaiting_, awaitingCaption, pending.awaiting);
-        mark(outgoing_, outgoingCaption, pending.outgoing);
+        // Not || : every button takes its mark.
+        const bool changed = mark(incoming_, incomingCaption, pending.incoming) |
+                             mark(awaiting_, awaitingCaption, pending.awaiting) |
+                             mark(outgoing_, outgoingCaption, pending.outgoing);
+        // A bold caption is wider, and the notes beside its column wrap anew.
+        if (changed && isVisible())
+            refit();
         if (pending.any())
             alerts_.flash();
         if (pending.sound)

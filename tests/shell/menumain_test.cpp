@@ -23,6 +23,17 @@ protected:
     static QTimer& pollOf(Driver& form) { return *form.form().findChild<QTimer*>({}, Qt::FindDirectChildrenOnly); }
     static void waitTwoMinutes(Driver& form) { QMetaObject::invokeMethod(&pollOf(form), "timeout"); }
 
+    static void expectNotesWhole(Driver& form)
+    {
+        for (int level = 0; level < 8; ++level)
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QLabel* note : form.form().findChildren<QLabel*>()) {
+            if (note->isVisible() && note->wordWrap()) {
+                EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+            }
+        }
+    }
+
     RecordingAlerts alerts;
 };
 
@@ -69,11 +80,7 @@ TEST_F(MainMenu, MakesRoomForTheCorrespondenceWhenItIsSwitchedOn)
         const QSize alone = form.form().size();
         form.click("Other Utilities", switchTo(true));
         EXPECT_TRUE(form.isShown(outgoing));
-        for (const QLabel* note : form.form().findChildren<QLabel*>()) {
-            if (note->isVisible() && note->wordWrap()) {
-                EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
-            }
-        }
+        expectNotesWhole(form);
         form.click("Other Utilities", switchTo(false));
         EXPECT_EQ(form.form().size(), alone);
     });
@@ -83,6 +90,7 @@ TEST_F(MainMenu, MarksFlashesAndSoundsOnceForNewCorrespondence)
 {
     Table& distribution = secondDesk().project().kalis();
     menu([&](Driver& form) {
+        const QSize unmarked = form.form().size();
         const Row row = distribution.append({{kalis::DOCNO, "00000001"},
                                              {kalis::COMPREF, traitsOf(Direction::Outgoing).marker},
                                              {kalis::NAMEREF, "ADMIN"}});
@@ -90,10 +98,14 @@ TEST_F(MainMenu, MarksFlashesAndSoundsOnceForNewCorrespondence)
         waitTwoMinutes(form);
         EXPECT_TRUE(form.isBold(outgoing + " *"));
         EXPECT_FALSE(form.isBold("Incoming Correspondence Distributed to Me"));
+        // The bold caption widens its column, and the notes beside it wrap anew.
+        expectNotesWhole(form);
+        EXPECT_GE(form.form().width(), form.form().minimumSizeHint().width());
 
         distribution.update(row, {{kalis::DEALTWITH, true}});
         waitTwoMinutes(form);
         EXPECT_FALSE(form.isBold(outgoing));
+        EXPECT_EQ(form.form().size(), unmarked);
     });
     EXPECT_EQ(alerts.flashes, 2);
     EXPECT_THAT(alerts.played, ElementsAre("C:\\Corvanelle\\WHOOSH.WAV"));
