@@ -46,6 +46,8 @@ public:
 
     // Makes the form at least this share of the screen's width and height.
     void fillScreen(double width, double height);
+    // Takes that much off the width that fillScreen gives, for parts that the form leaves out.
+    void narrow(int pixels) { leastSize_.rwidth() -= pixels; }
 
     // Takes the size that what it shows needs, as on opening: after parts of an open form were shown or hidden.
     void refit();

@@ -252,6 +252,11 @@ std::optional<Grid::Place> Grid::placeAt(QPoint point) const
     return std::nullopt;
 }
 
+int Grid::narrowColumnWidth(const QString& heading) const
+{
+    return GridPainter::headingWidth(heading, font());
+}
+
 QSize Grid::sizeHint() const
 {
     const int widest = look::widthOf(this, 44);

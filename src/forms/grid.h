@@ -52,6 +52,9 @@ public:
     // A double click or Enter on a row.
     void onActivated(Action action) { activated_ = std::move(action); }
 
+    // The width of a column of that heading whose cells are no wider than it, as a column of ticks.
+    int narrowColumnWidth(const QString& heading) const;
+
     // For the kit and for tests: what is on the screen.
 
     struct Line {

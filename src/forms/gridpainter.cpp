@@ -33,7 +33,7 @@ int GridPainter::textWidth(const QString& text) const
 int GridPainter::wantedWidth(int column) const
 {
     const Column& of = grid_.columns_[column];
-    int width = std::max(QFontMetrics(headingFont(of)).horizontalAdvance(of.heading_), pictureSize) + 2 * padding + 1;
+    int width = headingWidth(of.heading_, headingFont(of));
     for (const Grid::Line& line : grid_.lines_)
         width = std::max(width, textWidth(line.cells[column].text));
     return width;
@@ -57,6 +57,11 @@ void GridPainter::paint() const
         painter.setPen(QColor(look::accent));
         painter.drawRect(QRectF(frame).adjusted(0.5, 0.5, -1, -1));
     }
+}
+
+int GridPainter::headingWidth(const QString& heading, const QFont& font)
+{
+    return std::max(QFontMetrics(font).horizontalAdvance(heading), pictureSize) + 2 * padding + 1;
 }
 
 QFont GridPainter::headingFont(const Column& column) const

@@ -15,6 +15,8 @@ public:
 
     // For the column's heading and the cells now shown.
     int wantedWidth(int column) const;
+    // Of a column whose cells are no wider than its heading.
+    static int headingWidth(const QString& heading, const QFont& font);
 
     void paint() const;
 

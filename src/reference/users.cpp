@@ -17,10 +17,13 @@ public:
         list_->addColumn("Full Name", [](const Row& user) { return fullName(user); });
         list_->addColumn("Dept.", kalusr::DEPT).editIn(table_).capitals();
         addFlag("Admin", kalusr::SUPERUSER);
-        if (project().settings.recvMail) {
-            addFlag("Distrib.", kalusr::STD_DIST);
-            addFlag("Action", kalusr::STD_ACTN);
-            addFlag("Info.", kalusr::STD_COPY);
+        int leftOut = 0;
+        for (const auto& [heading, flag] : {std::pair{"Distrib.", kalusr::STD_DIST}, {"Action", kalusr::STD_ACTN},
+                                            {"Info.", kalusr::STD_COPY}}) {
+            if (project().settings.recvMail)
+                addFlag(heading, flag);
+            else
+                leftOut += list_->narrowColumnWidth(heading);
         }
         addFlag("Allow Secure", kalusr::SECURE);
         addFlag("Allow Private", kalusr::ALLOWPRIV);
@@ -34,6 +37,7 @@ public:
         addButton("&Copy User as Contact...", [this] { copy(); })->withIcon("contact");
         addCloseButton();
         fillScreen(0.65, 0);
+        narrow(leftOut);
     }
 
 private:

@@ -12,7 +12,9 @@
 namespace corvanelle::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class UserForms : public Office {
 protected:
@@ -60,6 +62,24 @@ TEST_F(UserForms, ActionAndInfoExcludeEachOtherAndOnlyPrivacyRightsApplyAtOnce)
     EXPECT_FALSE(bob[kalusr::STD_COPY] || bob[kalusr::SUPERUSER]);
     EXPECT_TRUE(app.user.superUser && app.user.allowSecure);
     EXPECT_FALSE(app.user.allowPrivate);
+}
+
+TEST_F(UserForms, WithoutIncomingCorrespondenceTheFormIsNarrowedByItsColumns)
+{
+    const QStringList incomingColumns = {"Distrib.", "Action", "Info."};
+    int wide = 0;
+    int leftOut = 0;
+    onBob([&](Driver& list) {
+        wide = list.form().width();
+        const GridDriver grid = list.grid();
+        for (const QString& heading : incomingColumns)
+            leftOut += grid.grid().cellRect(-1, static_cast<int>(grid.headings().indexOf(heading))).width();
+    });
+    project().settings.recvMail = false;
+    onBob([&](Driver& list) {
+        EXPECT_THAT(list.grid().headings(), Not(Contains(incomingColumns[0])));
+        EXPECT_EQ(list.form().width(), wide - leftOut);
+    });
 }
 
 TEST_F(UserForms, AnAdministratorStaysButAnybodyElseCanBeDeleted)
