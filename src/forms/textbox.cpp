@@ -102,7 +102,7 @@ Button* PathBox::addFilePicker(const QStringList& extensions)
 {
     return addPicker("file", "Pick File", [this, extensions] {
         const QString start = files::folderOf(files::systemPath(value()));
-        if (const auto file = form().app().dialogs.pickFile(accessibleName(), start, extensions))
+        if (const auto file = form().app().dialogs.pickFile(accessibleName(), start, extensions, {}))
             setValue(*file);
     });
 }

@@ -124,6 +124,14 @@ QString nameFilter(const QStringList& extensions)
     return extensions.join(", ") + " files (*." + extensions.join(" *.") + ");;All files (*)";
 }
 
+// The desktop's own picker would not show these words.
+void wordPicker(QFileDialog& picker, const PickerWords& words)
+{
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setLabelText(QFileDialog::FileName, words.prompt);
+    picker.setLabelText(QFileDialog::Accept, words.button);
+}
+
 std::optional<QString> pickedPath(const QString& hostPath)
 {
     return hostPath.isEmpty() ? std::nullopt : std::optional(files::systemPath(hostPath));
@@ -189,15 +197,23 @@ void WindowDialogs::notify(const QString& text, std::chrono::seconds duration)
 }
 
 std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QString& startFolder,
-                                               const QStringList& extensions)
+                                               const QStringList& extensions, const PickerWords& words)
 {
-    return pickedPath(
-        QFileDialog::getOpenFileName(frontWindow(), caption, hostFolder(startFolder), nameFilter(extensions)));
+    QFileDialog picker(frontWindow(), caption, hostFolder(startFolder), nameFilter(extensions));
+    picker.setFileMode(QFileDialog::ExistingFile);
+    wordPicker(picker, words);
+    return picker.exec() == QDialog::Accepted ? pickedPath(picker.selectedFiles().value(0)) : std::nullopt;
 }
 
 std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const QString& startFolder)
 {
-    const auto folder = pickedPath(QFileDialog::getExistingDirectory(frontWindow(), caption, hostFolder(startFolder)));
+    QFileDialog picker(frontWindow(), caption, hostFolder(startFolder));
+    picker.setFileMode(QFileDialog::Directory);
+    picker.setOption(QFileDialog::ShowDirsOnly);
+    wordPicker(picker, {"Directory", "Select"});
+    if (picker.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const auto folder = pickedPath(picker.selectedFiles().value(0));
     return folder ? std::optional(files::asFolder(*folder)) : std::nullopt;
 }
 

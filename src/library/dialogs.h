@@ -22,6 +22,12 @@ struct Message {
 
 enum class Answer { Ok, Yes, No, Cancel };
 
+// What a file picker shows beside the name of the file, and on the button that takes it.
+struct PickerWords {
+    QString prompt = "File";
+    QString button = "Select";
+};
+
 // Message boxes, passing notices and pickers. Paths come and go in the system's form.
 class Dialogs {
 public:
@@ -34,7 +40,8 @@ public:
 
     // `extensions` such as {"EXE", "BAT"} narrow the choice; "EXE" stands for any executable file.
     virtual std::optional<QString> pickFile(const QString& caption, const QString& startFolder,
-                                            const QStringList& extensions) = 0;
+                                            const QStringList& extensions, const PickerWords& words) = 0;
+    // Its prompt is "Directory" and its button "Select".
     virtual std::optional<QString> pickFolder(const QString& caption, const QString& startFolder) = 0;
     // A file to be written, starting from that path. The user has agreed to replace one that exists.
     virtual std::optional<QString> pickNewFile(const QString& caption, const QString& proposed) = 0;

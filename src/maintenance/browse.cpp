@@ -38,7 +38,7 @@ ProgramBoxes::ProgramBoxes(Form& form, const QString& program, const QStringList
       fileName_(form.addDisplay("File Name", {}, longestPath))
 {
     folder_->addPicker("browse", "Browse", [this, &form, extensions] {
-        if (const auto picked = form.app().dialogs.pickFile("Directory", folder(), extensions))
+        if (const auto picked = form.app().dialogs.pickFile(form.windowTitle(), folder(), extensions, {"Directory", "Select"}))
             show(*picked);
     });
     show(program);

@@ -166,7 +166,7 @@ private:
 
     void changeLogo()
     {
-        const auto file = app().dialogs.pickFile("Select Logo file", project().dataLocation(), {"BMP"});
+        const auto file = app().dialogs.pickFile("Change Report Logo", project().dataLocation(), {"BMP"}, {"Select Logo file", "OK"});
         if (!file || !files::exists(*file))
             return;
         const QByteArray object = pictureObjectIn(*file);

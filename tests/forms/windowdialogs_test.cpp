@@ -1,12 +1,17 @@
 #include "forms/windowdialogs.h"
 #include "support/forms/driver.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
 namespace corvanelle::test {
 namespace {
+
+using testing::ElementsAre;
 
 // Runs `look` on the window that `open` shows, then closes it.
 template <typename Window>
@@ -53,6 +58,21 @@ TEST_F(WindowBoxes, AreAsWideAsTheirCaptionNeedsUpToTheScreen)
                               EXPECT_GE(box.height(), box.layout()->totalMinimumSize().height());
                           });
     }
+}
+
+TEST_F(WindowBoxes, PickersShowThePromptAndButtonTheyAreGiven)
+{
+    const auto shown = [](QFileDialog& picker) {
+        const QLabel* prompt = picker.findChild<QLabel*>("fileNameLabel");
+        const QDialogButtonBox* buttons = picker.findChild<QDialogButtonBox*>();
+        return QStringList{prompt->text(), buttons->buttons().value(0)->text()};
+    };
+    meet<QFileDialog>([&] { (void)windows.pickFile("Select File", "C:\\", {}, {"File", "Select"}); },
+                      [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("File", "Select")); });
+    meet<QFileDialog>([&] { (void)windows.pickFile("Zip", "C:\\", {"EXE", "BAT"}, {"Directory", "Select"}); },
+                      [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
+    meet<QFileDialog>([&] { (void)windows.pickFolder("Path To Export", "C:\\"); },
+                      [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void ScriptedDialogs::notify(const QString& text, std::chrono::seconds /*duratio
 }
 
 std::optional<QString> ScriptedDialogs::pickFile(const QString& caption, const QString& startFolder,
-                                                 const QStringList& /*extensions*/)
+                                                 const QStringList& /*extensions*/, const PickerWords& /*words*/)
 {
     return nextPick(caption, startFolder);
 }
