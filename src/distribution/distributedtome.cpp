@@ -71,7 +71,6 @@ DistributedToMe::DistributedToMe(App& app, const Variant& variant, DistributedLi
 
     remarksPicture_ = addPictureButton("remarks", "Recipients have made remarks", [this] { pressDistribution(); });
     remarksPicture_->keepRoomWhenHidden();
-    addButton("&Legend...", [&app] { showLegendIncoming(app); })->withIcon("legend");
 }
 
 void DistributedToMe::openDistribution(const Row& row)
@@ -122,6 +121,9 @@ void DistributedToMe::addNotes(Panel& panel)
     notes_ = panel.addMemoBelow("Document Comments / Notes :");
     notesSpelling_ = notes_->addSpellingButton("Checking Spelling in 'Notes'");
     notes_->onEdited([this] { setNotes(project(), list_.keyOf(grid().current()), notes_->value()); });
+    Panel& legend = panel.addRow();
+    legend.addButton("&Legend...", [this] { showLegendIncoming(app()); })->withIcon("legend");
+    legend.addStretch();
 }
 
 void DistributedToMe::addRemarks(Panel& panel)
