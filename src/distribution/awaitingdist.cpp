@@ -22,7 +22,8 @@ public:
     AwaitingDist(App& app, AwaitingList& list)
         : WorkListForm(app, "AWAITINGDIST", "Incoming Documents", list), list_(list)
     {
-        addAttachmentsColumn();
+        // The current row is pink in every column but Pick.
+        addAttachmentsColumn().showState(false);
         addDocumentColumns();
         grid().setRowColour([this](const Row& row) { return awaitingStatRow(project(), row); });
         addButton("&Legend...", [&app] { showLegendAwaitingDist(app); })->withIcon("legend");

@@ -29,9 +29,9 @@ WorkListForm::WorkListForm(App& app, const QString& name, const QString& caption
     fillScreen(0.8, 0.75);
 }
 
-void WorkListForm::addAttachmentsColumn()
+Column& WorkListForm::addAttachmentsColumn()
 {
-    grid_->addPictureColumn(
+    return grid_->addPictureColumn(
         "Att", [this](const Row& row) { return isAttByDocNo(project(), list_.keyOf(row)) ? "attachment" : ""; });
 }
 

@@ -13,7 +13,7 @@ protected:
 
     Grid& grid() const { return *grid_; }
 
-    void addAttachmentsColumn();
+    Column& addAttachmentsColumn();
     void addDocumentColumns();
 
     // Runs `work` on the current row, if there is one, and then brings the list up to date.

@@ -38,9 +38,9 @@ Column& Column::capitals()
     return *this;
 }
 
-Column& Column::showState()
+Column& Column::showState(bool shows)
 {
-    showsState_ = true;
+    showsState_ = shows;
     return *this;
 }
 

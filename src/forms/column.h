@@ -36,8 +36,9 @@ public:
     // What is typed is turned into capitals.
     Column& capitals();
 
-    // The cells have their row's own colour, even on the current row or when they are editable.
-    Column& showState();
+    // The cells have their row's own colour, even on the current row or when they are editable. Picture columns do
+    // unless told otherwise.
+    Column& showState(bool shows = true);
 
     // A double click does nothing here.
     Column& inert();

@@ -41,7 +41,8 @@ TEST_F(Lists, ARecipientReadsRemarksAndDealsWithALetterAndHisMarkClears)
         EXPECT_TRUE(list.isTicked("Action"));
         EXPECT_EQ(list.text(notes), "Please price");
         EXPECT_TRUE(list.isReadOnly(notes));
-        EXPECT_EQ(list.grid().colour(0, "D/W"), colour::cyan);
+        for (const QString heading : {"D/W", "Att"})
+            EXPECT_EQ(list.grid().colour(0, heading), colour::cyan) << heading.toStdString();
 
         list.click("View Document(s)");
         EXPECT_EQ(list.text("First Read"), "05/03/2024");
@@ -99,6 +100,10 @@ TEST_F(Lists, ARowMovesWithItsMarkAlsoWhenThatIsSetInTheRecipientsView)
         list.click("*Distribution...", {"DISTRIBUTION", reopen});
         EXPECT_THAT(list.grid().column("Title"), ElementsAre("Title 2", "Title 1"));
         EXPECT_EQ(list.text(myRemarks), "Not yet");
+        // Among the details, above the row of buttons.
+        const auto top = [&](const QString& name) { return list.control(name).mapTo(&list.form(), QPoint()).y(); };
+        EXPECT_LT(top("Legend..."), top("My Comments / Notes") + list.control("My Comments / Notes").height());
+        EXPECT_LT(top("Legend..."), top("Go To First"));
         list.click("Legend...", Visit{"LEGENDINCOMING"});
     });
 
@@ -114,6 +119,9 @@ TEST_F(Lists, OpeningItsDistributionReviewsADocumentWhateverTheAnswer)
     distribute(app, first.key(), "BOB");
 
     const auto review = [&](Driver& list) {
+        for (const QString heading : {"Att", "Title"})
+            EXPECT_EQ(list.grid().colour(0, heading), colour::currentRow) << heading.toStdString();
+        EXPECT_EQ(list.grid().colour(0, "Pick"), colour::cyan);
         EXPECT_EQ(list.grid().colour(1, "Title"), colour::cyan);
         EXPECT_EQ(list.grid().colour(2, "Title"), colour::yellow);
         dialogs.answers = {Answer::No, Answer::Yes};
