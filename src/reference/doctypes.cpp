@@ -68,7 +68,12 @@ public:
     explicit DocTypes(App& app) : ListForm(app, "DOCTYPES", "Outgoing Document Types"), types_(app)
     {
         addTypes();
-        category_ = addDropDown("Default Category", categoryChoices(project()), {});
+        // The box stands below its column, unlabelled.
+        Panel& below = addRow();
+        category_ = below.addDropDown({}, categoryChoices(project()), {});
+        below.addStretch();
+        category_->widget()->setAccessibleName("Default Category");
+        category_->widget()->setToolTip("Default Category of the current type");
         category_->setRequired();
         category_->onEdited([this] {
             types_.update(list_->current(), {{kaldtyp::CATCODE, category_->value()}});

@@ -6,7 +6,9 @@
 namespace corvanelle::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class TypeForms : public Office {
 protected:
@@ -50,6 +52,7 @@ TEST_F(TypeForms, ACodeIsMadeSafeForItsTemplate)
 TEST_F(TypeForms, TheDefaultCategoryIsSetInTheListOrInTheBoxBelowIt)
 {
     const auto browse = [](Driver& list) {
+        EXPECT_THAT(list.labels(), Not(Contains("Default Category"))); // the box has no label
         list.grid().edit("Def. Categ.", "none");
         EXPECT_EQ(list.text("Default Category"), "NONE");
         list.type("Default Category", "other");
