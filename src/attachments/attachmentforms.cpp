@@ -78,6 +78,7 @@ public:
         list_->onCurrentChanged([this] { showCurrent(); });
         new QShortcut(Qt::ALT | Qt::Key_G, list_, [this] { list_->setFocus(); });
         comments_->onEdited([this] { saveComments(); });
+        onActivated([this] { status_->say({}); });
 
         view_ = addButton("&View Attachment", [this] { viewAttachment(this->app(), shown_); })->withIcon("view");
         delete_ = addButton("&Delete Attachment", [this] { deleteCurrent(); })->withIcon("delete");

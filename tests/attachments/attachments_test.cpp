@@ -1,5 +1,6 @@
 #include "attachments/attachmentforms.h"
 #include "attachments/attachments.h"
+#include "forms/statusline.h"
 #include "library/documentlookups.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
@@ -49,7 +50,10 @@ TEST_F(Attachments, FilesAreMovedFromTheIncomingFolderAndCopiedFromElsewhere)
     };
     inList(addCopy(letter), [&](Driver& list) {
         EXPECT_FALSE(list.isEnabled("View Attachment"));
+        static_cast<StatusLine&>(list.control("Status")).say("Moving File...");
         list.click("Add Attachment", {"DOCATTADD", addBoth});
+        QApplication::processEvents();
+        EXPECT_EQ(list.text("Status"), ""); // cleared as the list became active again
         EXPECT_THAT(list.grid().column("Type"), ElementsAre("jpe", "xls"));
         EXPECT_THAT(list.grid().column("File"), ElementsAre("present", "present"));
     });
