@@ -86,6 +86,7 @@ Form::Form(App& app, const QString& name, const QString& caption) : Form(app, ne
     setWindowTitle(caption);
 }
 
+// The frame shows the caption alone: no form has a close box, nor can it be minimised or maximised.
 Form::Form(App& app, QWidget* body)
     : QDialog(frontWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Panel(*this, body, Flow::Down),
@@ -359,6 +360,15 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::changeEvent(QEvent* event)
 {
+    // The frame asks for no buttons but its caption, yet some window managers draw them all. A form is neither
+    // minimised nor maximised: a minimised one would leave the program seemingly stuck.
+    if (event->type() == QEvent::WindowStateChange &&
+        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(Qt::WindowNoState);
+            activateWindow();
+        });
+    }
     QDialog::changeEvent(event);
     // What the form shows was read as it opened.
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !std::exchange(wasActive_, true))

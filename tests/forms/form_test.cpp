@@ -72,6 +72,25 @@ TEST_F(NestedForms, TheFormBelowTakesNoInputAndOneWithoutACloseButtonStaysOpen)
     EXPECT_TRUE(stayedOpen);
 }
 
+TEST_F(NestedForms, AFrameOffersNoCloseBoxAndTheFormStaysNeitherMinimisedNorMaximised)
+{
+    use({}, [](Driver& inner) {
+        Form& form = inner.form();
+        const Qt::WindowFlags frameButtons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                             Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+        EXPECT_FALSE(form.windowHandle()->flags() & frameButtons);
+        for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+            const QSize size = form.size();
+            form.windowHandle()->setWindowState(state); // as the window manager's button would
+            QTest::qWait(20);
+            EXPECT_EQ(form.windowState(), Qt::WindowNoState);
+            EXPECT_EQ(form.size(), size);
+        }
+        form.close(); // as the window manager's close box would
+        EXPECT_TRUE(inner.isOpen());
+    });
+}
+
 TEST_F(NestedForms, AFormHearsOfEachReturnToItOnceItsHandlerHasReturned)
 {
     QStringList heard;
