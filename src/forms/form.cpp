@@ -360,15 +360,7 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::changeEvent(QEvent* event)
 {
-    // The frame asks for no buttons but its caption, yet some window managers draw them all. A form is neither
-    // minimised nor maximised: a minimised one would leave the program seemingly stuck.
-    if (event->type() == QEvent::WindowStateChange &&
-        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        QTimer::singleShot(0, this, [this] {
-            setWindowState(Qt::WindowNoState);
-            activateWindow();
-        });
-    }
+    keepNormal(*this, *event);
     QDialog::changeEvent(event);
     // What the form shows was read as it opened.
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !std::exchange(wasActive_, true))
@@ -383,6 +375,17 @@ void Form::reportActivation()
 {
     for (const Action& activated : activated_)
         guarded(activated);
+}
+
+void keepNormal(QWidget& window, const QEvent& event)
+{
+    if (event.type() == QEvent::WindowStateChange &&
+        window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.setWindowState(Qt::WindowNoState);
+            window.activateWindow();
+        });
+    }
 }
 
 QWidget* frontWindow()

@@ -119,6 +119,10 @@ private:
     std::vector<Binding> bindings_;
 };
 
+// Takes a modal window back to its normal state when something has minimised or maximised it. Its frame asks for no
+// such buttons, yet some window managers draw them all, and a minimised form would leave the program seemingly stuck.
+void keepNormal(QWidget& window, const QEvent& event);
+
 // The window over which a form, message box or picker opens: the front form, else the main window, else null.
 QWidget* frontWindow();
 

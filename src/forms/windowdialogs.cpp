@@ -74,6 +74,12 @@ protected:
         widen();
     }
 
+    void changeEvent(QEvent* event) override
+    {
+        keepNormal(*this, *event);
+        QMessageBox::changeEvent(event);
+    }
+
 private:
     void widen()
     {
