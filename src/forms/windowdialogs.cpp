@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 
 namespace corvanelle {
 namespace {
@@ -130,12 +132,39 @@ QString nameFilter(const QStringList& extensions)
     return extensions.join(", ") + " files (*." + extensions.join(" *.") + ");;All files (*)";
 }
 
+class NormalState : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        keepNormal(*static_cast<QWidget*>(watched), *event);
+        return false;
+    }
+};
+
+// Roomier than Qt's own, with its columns as wide as their content and the names taking the slack, and kept in its
+// normal state as a form is.
+void settlePicker(QFileDialog& picker)
+{
+    constexpr QSize roomy(820, 500);
+    picker.resize(picker.sizeHint().expandedTo(roomy));
+    if (auto* details = picker.findChild<QTreeView*>(); details && details->header()->count() > 1) {
+        QHeaderView* headings = details->header();
+        headings->setStretchLastSection(false);
+        headings->setSectionResizeMode(QHeaderView::ResizeToContents);
+        headings->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    picker.installEventFilter(new NormalState(&picker));
+}
+
 // The desktop's own picker would not show these words.
 void wordPicker(QFileDialog& picker, const PickerWords& words)
 {
     picker.setOption(QFileDialog::DontUseNativeDialog);
     picker.setLabelText(QFileDialog::FileName, words.prompt);
     picker.setLabelText(QFileDialog::Accept, words.button);
+    settlePicker(picker);
 }
 
 std::optional<QString> pickedPath(const QString& hostPath)
@@ -229,6 +258,7 @@ std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const 
     QFileDialog picker(frontWindow(), caption, files::hostPath(proposed), nameFilter({extension}));
     picker.setAcceptMode(QFileDialog::AcceptSave);
     picker.setDefaultSuffix(extension);
+    settlePicker(picker);
     return picker.exec() == QDialog::Accepted ? pickedPath(picker.selectedFiles().value(0)) : std::nullopt;
 }
 
