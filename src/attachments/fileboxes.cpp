@@ -43,7 +43,8 @@ PickedFile FileBoxes::value() const
 void FileBoxes::pick()
 {
     const QStringList types = type_->isEmpty() ? QStringList() : QStringList{type_->value()};
-    if (const auto path = app_.dialogs.pickFile("Select File", PickedFile{folder_->value()}.path(), types, {"File", "Select"})) {
+    if (const auto path =
+            app_.dialogs.pickFile("Select File", PickedFile{folder_->value()}.path(), types, {"File", "Select"})) {
         const PickedFile file = PickedFile::of(*path);
         folder_->setValue(file.folder);
         name_->setValue(file.name);

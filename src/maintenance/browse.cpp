@@ -38,7 +38,8 @@ ProgramBoxes::ProgramBoxes(Form& form, const QString& program, const QStringList
       fileName_(form.addDisplay("File Name", {}, longestPath))
 {
     folder_->addPicker("browse", "Browse", [this, &form, extensions] {
-        if (const auto picked = form.app().dialogs.pickFile(form.windowTitle(), folder(), extensions, {"Directory", "Select"}))
+        if (const auto picked =
+                form.app().dialogs.pickFile(form.windowTitle(), folder(), extensions, {"Directory", "Select"}))
             show(*picked);
     });
     show(program);

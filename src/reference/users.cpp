@@ -18,8 +18,8 @@ public:
         list_->addColumn("Dept.", kalusr::DEPT).editIn(table_).capitals();
         addFlag("Admin", kalusr::SUPERUSER);
         int leftOut = 0;
-        for (const auto& [heading, flag] : {std::pair{"Distrib.", kalusr::STD_DIST}, {"Action", kalusr::STD_ACTN},
-                                            {"Info.", kalusr::STD_COPY}}) {
+        for (const auto& [heading, flag] :
+             {std::pair{"Distrib.", kalusr::STD_DIST}, {"Action", kalusr::STD_ACTN}, {"Info.", kalusr::STD_COPY}}) {
             if (project().settings.recvMail)
                 addFlag(heading, flag);
             else

@@ -166,7 +166,8 @@ private:
 
     void changeLogo()
     {
-        const auto file = app().dialogs.pickFile("Change Report Logo", project().dataLocation(), {"BMP"}, {"Select Logo file", "OK"});
+        const auto file =
+            app().dialogs.pickFile("Change Report Logo", project().dataLocation(), {"BMP"}, {"Select Logo file", "OK"});
         if (!file || !files::exists(*file))
             return;
         const QByteArray object = pictureObjectIn(*file);

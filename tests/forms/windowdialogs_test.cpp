@@ -37,7 +37,8 @@ protected:
 
 TEST_F(WindowBoxes, AreAsWideAsTheirCaptionNeedsUpToTheScreen)
 {
-    const QString deepFolder = "C:\\Corvanelle\\Covadata\\" + QString("Contracts For The New Harbour Wall\\").repeated(6);
+    const QString deepFolder =
+        "C:\\Corvanelle\\Covadata\\" + QString("Contracts For The New Harbour Wall\\").repeated(6);
     const std::vector<Message> messages = {
         {"Bye", "Got To Go", Message::Icon::None},
         {"System Is Locked - Try Later", "C:\\Corvanelle\\Covadata\\P1\\LOCKED.DCT exists", Message::Icon::None,
@@ -67,10 +68,16 @@ TEST_F(WindowBoxes, PickersShowThePromptAndButtonTheyAreGiven)
         const QDialogButtonBox* buttons = picker.findChild<QDialogButtonBox*>();
         return QStringList{prompt->text(), buttons->buttons().value(0)->text()};
     };
-    meet<QFileDialog>([&] { (void)windows.pickFile("Select File", "C:\\", {}, {"File", "Select"}); },
-                      [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("File", "Select")); });
-    meet<QFileDialog>([&] { (void)windows.pickFile("Zip", "C:\\", {"EXE", "BAT"}, {"Directory", "Select"}); },
-                      [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
+    meet<QFileDialog>(
+        [&] {
+            (void)windows.pickFile("Select File", "C:\\", {}, {"File", "Select"});
+        },
+        [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("File", "Select")); });
+    meet<QFileDialog>(
+        [&] {
+            (void)windows.pickFile("Zip", "C:\\", {"EXE", "BAT"}, {"Directory", "Select"});
+        },
+        [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
     meet<QFileDialog>([&] { (void)windows.pickFolder("Path To Export", "C:\\"); },
                       [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
 }
