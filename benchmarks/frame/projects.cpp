@@ -165,10 +165,13 @@ QString projectOf(int outgoingDocuments)
     const QString onDisk = projectOnDisk(outgoingDocuments);
     if (shareMount().isEmpty())
         return onDisk;
+    // The mount of an earlier run may lie elsewhere.
     const QString link = files::hostPath("C:\\") + "/Drives/S";
-    if (!QFileInfo(link).isSymLink() &&
-        !(QDir().mkpath(files::hostPath("C:\\") + "/Drives") && QFile::link(shareMount(), link)))
-        throw std::runtime_error("Cannot reach the share");
+    if (QFileInfo(link).symLinkTarget() != shareMount()) {
+        QFile::remove(link);
+        if (!QDir().mkpath(files::hostPath("C:\\") + "/Drives") || !QFile::link(shareMount(), link))
+            throw std::runtime_error("Cannot reach the share");
+    }
     const QString folder = "S:\\Projects\\" + QString::number(outgoingDocuments) + '\\';
     if (!files::exists(folder + "Finished.TXT")) {
         std::fprintf(stderr, "# copying the project of %d outgoing documents to the share\n", outgoingDocuments);

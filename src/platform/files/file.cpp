@@ -56,18 +56,35 @@ bool awaitLock(int descriptor, const QString& path, Sharing sharing, off_t byte,
 
 } // namespace
 
-File::File(const QString& path, Mode mode)
-    : path_(path),
-      descriptor_(openDescriptor(host::pathOf(path), mode)),
-      isShared_(descriptor_ >= 0 && host::isNetworkMount(descriptor_))
+File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescriptor(host::pathOf(path), mode))
 {
     if (descriptor_ < 0)
         throw host::failure(mode == Mode::CreateNew ? "create" : "open", path);
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        const Error failed = host::failure("open", path);
+        ::close(descriptor_);
+        throw failed;
+    }
+    identity_ = {status.st_dev, status.st_ino};
+    isShared_ = host::isNetworkMount(descriptor_);
+}
+
+std::optional<File> File::openIfThere(const QString& path, Mode mode)
+{
+    try {
+        return File(path, mode);
+    } catch (const Error&) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw;
+    }
 }
 
 File::File(File&& other) noexcept
     : path_(std::move(other.path_)),
       descriptor_(std::exchange(other.descriptor_, -1)),
+      identity_(other.identity_),
       isShared_(other.isShared_),
       isCacheTrusted_(other.isCacheTrusted_),
       unpublished_(std::exchange(other.unpublished_, false))
@@ -78,6 +95,7 @@ File& File::operator=(File&& other) noexcept
     File taken(std::move(other));
     std::swap(path_, taken.path_);
     std::swap(descriptor_, taken.descriptor_);
+    std::swap(identity_, taken.identity_);
     std::swap(isShared_, taken.isShared_);
     std::swap(isCacheTrusted_, taken.isCacheTrusted_);
     std::swap(unpublished_, taken.unpublished_);

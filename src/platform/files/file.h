@@ -30,12 +30,23 @@ public:
     };
 
     File(const QString& path, Mode mode);
+
+    // Nothing when there is no such file; any other failure is an Error.
+    [[nodiscard]] static std::optional<File> openIfThere(const QString& path, Mode mode);
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
     ~File();
 
     const QString& path() const { return path_; }
     std::int64_t size() const;
+
+    // What tells this file from every other on the machine, whatever its name.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        auto operator<=>(const Identity&) const = default;
+    };
+    const Identity& identity() const { return identity_; }
 
     // Whether other machines reach the file through clients of their own, with caches that do not see each other's
     // writes at once.
@@ -81,6 +92,7 @@ private:
 
     QString path_;
     int descriptor_ = -1;
+    Identity identity_;
     bool isShared_ = false;
     bool isCacheTrusted_ = false;
     bool unpublished_ = false;

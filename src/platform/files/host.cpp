@@ -15,6 +15,8 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace corvanelle::files::host {
 namespace {
@@ -55,16 +57,29 @@ bool isNetworkType(decltype(statfs::f_type) type)
 
 } // namespace
 
+// A file system's kind is asked once a device: over a network that is a round trip to the server.
 bool isNetworkMount(int descriptor)
 {
-    struct statfs status {};
-    return ::fstatfs(descriptor, &status) == 0 && isNetworkType(status.f_type);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    static std::mutex guard;
+    static std::map<dev_t, bool> known;
+    const std::scoped_lock locked(guard);
+    if (const auto found = known.find(status.st_dev); found != known.end())
+        return found->second;
+    struct statfs system {};
+    return known[status.st_dev] = ::fstatfs(descriptor, &system) == 0 && isNetworkType(system.f_type);
 }
 
 bool isNetworkMount(const Path& path)
 {
-    struct statfs status {};
-    return ::statfs(path.c_str(), &status) == 0 && isNetworkType(status.f_type);
+    const int descriptor = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool networked = isNetworkMount(descriptor);
+    ::close(descriptor);
+    return networked;
 }
 
 bool isFileNamed(const Path& path)

@@ -1,17 +1,49 @@
 #include "platform/tables/index.h"
 
 #include "platform/base/codepage.h"
-#include "platform/files/files.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/indexbuilder.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace corvanelle::tables {
 namespace {
 
 constexpr int mostTags = 255;
+
+// The counter at which this process last found what the machine caches of each index, and of its rows, to be as they
+// are on the server. The cache is the machine's and outlives the tables that this process opens and closes; while
+// every user of it forgets it on seeing the counter change, it holds nothing older.
+class CacheLedger {
+public:
+    static bool isSoundAt(const files::File::Identity& index, std::uint32_t counter)
+    {
+        const std::scoped_lock locked(guard());
+        const auto found = counters().find(index);
+        return found != counters().end() && found->second == counter;
+    }
+
+    static void note(const files::File::Identity& index, std::uint32_t counter)
+    {
+        const std::scoped_lock locked(guard());
+        counters()[index] = counter;
+    }
+
+private:
+    static std::mutex& guard()
+    {
+        static std::mutex guard;
+        return guard;
+    }
+    static std::map<files::File::Identity, std::uint32_t>& counters()
+    {
+        static std::map<files::File::Identity, std::uint32_t> counters;
+        return counters;
+    }
+};
 
 } // namespace
 
@@ -41,8 +73,8 @@ void Index::refresh()
         return;
 
     rows_.refresh();
-    if (!file_.isOpen() && rows_.isIndexed() && !rows_.header().isContainer && files::exists(file_.path()))
-        file_.open(modeOf(access_));
+    if (!file_.isOpen() && rows_.isIndexed() && !rows_.header().isContainer)
+        file_.openIfThere(modeOf(access_));
     if (stale_ || file_.isOpen() || count_ != rows_.count())
         load();
 }
@@ -54,10 +86,12 @@ void Index::load()
     count_ = rows_.count();
     bool isSound = true;
     if (file_.isOpen()) {
-        stamp_ = file_.readStamp();
-        // Only our own stamp says that its counter follows every change; what was cached before is forgotten.
-        const bool followsChanges = stamp_.rowsCovered.has_value();
-        forgetCaches();
+        // Only our own stamp says that its counter follows every change.
+        const Stamp found = file_.readStamp();
+        const bool followsChanges = found.rowsCovered.has_value();
+        if (!followsChanges || !CacheLedger::isSoundAt(file_.identity(), found.counter))
+            forgetCaches();
+        adopt(found);
         rows_.file().trustCache(followsChanges);
         file_.trustCache(followsChanges);
         isSound = stamp_.rowsCovered.value_or(count_) == count_;
@@ -75,6 +109,14 @@ void Index::load()
         tags_.clear();
     }
     stale_ = !adoptWanted() || !isSound;
+}
+
+// What this process writes through the machine's cache leaves it sound.
+void Index::adopt(const Stamp& stamp)
+{
+    stamp_ = stamp;
+    if (file_.isOpen())
+        CacheLedger::note(file_.identity(), stamp.counter);
 }
 
 void Index::forgetCaches() const noexcept
@@ -242,7 +284,7 @@ void Index::announceChange()
         return;
     const Stamp next{stamp_.counter + 1, stamp_.rowsCovered};
     file_.writeStamp(next);
-    stamp_ = next;
+    adopt(next);
 }
 
 void Index::mark(Mark wanted)
@@ -252,7 +294,7 @@ void Index::mark(Mark wanted)
             file_.open(files::File::Mode::OpenOrCreate);
         const Stamp marked{stamp_.counter + 1, Stamp::marked};
         file_.writeStamp(marked);
-        stamp_ = marked;
+        adopt(marked);
     }
     if (wanted == Mark::Synced && mark_ != Mark::Synced)
         file_.sync(durabilityOf(access_));
@@ -267,7 +309,7 @@ void Index::save()
     file_.save(stamp_, durabilityOf(access_));
     const Stamp sound{stamp_.counter + 1, count_};
     file_.writeStamp(sound);
-    stamp_ = sound;
+    adopt(sound);
     mark_ = Mark::None;
 }
 

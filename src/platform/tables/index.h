@@ -67,6 +67,7 @@ private:
     enum class Mark { None, Written, Synced };
 
     void load();
+    void adopt(const Stamp& stamp);
     void forgetCaches() const noexcept;
     void announceChange();
     std::vector<IndexTag> readTags();

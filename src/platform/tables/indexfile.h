@@ -37,6 +37,16 @@ public:
     bool isOpen() const { return file_.has_value(); }
     void open(files::File::Mode mode) { file_.emplace(path_, mode); }
 
+    // Of the open file.
+    const files::File::Identity& identity() const { return file_->identity(); }
+
+    // False when there is no such file.
+    bool openIfThere(files::File::Mode mode)
+    {
+        file_ = files::File::openIfThere(path_, mode);
+        return isOpen();
+    }
+
     // From the server. A file too short for its header counts as marked.
     Stamp readStamp() const;
     void writeStamp(const Stamp& stamp);

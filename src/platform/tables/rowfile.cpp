@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view endOfRows = "\x1A";
 constexpr int blockSize = 256 * 1024;
 
+// Over a network every lock is a round trip to the server, so a scan takes more under each, from the machine's cache.
+constexpr int sharedBlockSize = 4 * 1024 * 1024;
+
 } // namespace
 
 RowFile::RowFile(files::File file, Durability durability)
@@ -41,7 +44,7 @@ void RowFile::refresh()
 
 int RowFile::rowsInBlock() const
 {
-    return blockSize / layout().rowLength();
+    return (file_.isShared() ? sharedBlockSize : blockSize) / layout().rowLength();
 }
 
 void RowFile::setIndexed(bool indexed)

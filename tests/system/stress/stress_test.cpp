@@ -7,6 +7,7 @@
 #include "support/secondprocess.h"
 #include "system/stress/clerk.h"
 #include "system/stress/journal.h"
+#include "system/stress/mounts.h"
 
 #include <QDir>
 
@@ -32,13 +33,6 @@ int secondsToRun()
 {
     const int asked = qEnvironmentVariableIntValue("CORVANELLE_STRESS_SECONDS");
     return asked > 0 ? asked : 6;
-}
-
-// The host folders at which client mounts of one network volume lie, each as another machine would mount the share.
-// Without them the office works on the local disk.
-QStringList clientMounts()
-{
-    return qEnvironmentVariable("CORVANELLE_STRESS_MOUNTS").split(':', Qt::SkipEmptyParts);
 }
 
 // Every workstation reaches the share as drive S:, through the mount of its own machine.

@@ -1,0 +1,74 @@
+#include "platform/files/file.h"
+#include "platform/files/files.h"
+#include "platform/tables/table.h"
+#include "system/stress/mounts.h"
+
+#include <gmock/gmock.h>
+
+// Two client mounts of one share, as two machines have: what is done through one must be seen through the other at
+// once, though each client caches file data, lengths and names of its own.
+namespace corvanelle::test {
+namespace {
+
+constexpr auto NUMBER = textField("NUMBER", 8);
+constexpr auto TITLE = textField("TITLE", 40);
+constexpr std::array<AnyField, 2> fields = {NUMBER, TITLE};
+constexpr Tag byNumber{"NUMBER", "NUMBER"};
+
+class TwoMounts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (clientMounts().size() < 2)
+            GTEST_SKIP() << "needs two client mounts of one share";
+        for (const QString& folder : {one, other})
+            files::eraseTree(folder);
+        ASSERT_TRUE(files::makeFolder(one));
+    }
+
+    // The same folder, reached through each mount.
+    const QString one = onMount(0, "Probe\\");
+    const QString other = onMount(1, "Probe\\");
+};
+
+TEST_F(TwoMounts, SeeEachOthersContentLengthAndNames)
+{
+    files::File writer(one + "A.TXT", files::File::Mode::CreateNew);
+    writer.write(0, "AAAA");
+    writer.sync();
+    const files::File reader(other + "A.TXT", files::File::Mode::Read);
+    std::array<char, 12> read{};
+    ASSERT_EQ(reader.read(0, read), 4u); // the other client now has it cached
+
+    writer.write(0, "BBBBCCCCDDDD");
+    writer.sync();
+    EXPECT_EQ(reader.size(), 12);
+    ASSERT_EQ(reader.read(0, read), 12u);
+    EXPECT_EQ(std::string(read.data(), read.size()), "BBBBCCCCDDDD");
+
+    // A name taken away while the file lives on under another is gone for the other client too.
+    ASSERT_TRUE(files::place(one + "A.TXT", one + "B.TXT"));
+    ASSERT_TRUE(files::exists(other + "B.TXT"));
+    ASSERT_TRUE(files::erase(one + "B.TXT"));
+    EXPECT_FALSE(files::exists(other + "B.TXT"));
+    EXPECT_TRUE(files::exists(other + "A.TXT"));
+}
+
+TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
+{
+    Table writer = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+    const Row first = writer.append({{NUMBER, "00000001"}, {TITLE, "First"}});
+    Table reader(other + "PROBE.DBF", Access::Shared, {&byNumber, 1});
+    ASSERT_EQ(reader.find(byNumber, "00000001")[TITLE], "First");
+
+    // A change that leaves every key as it was, and then one that adds a row beyond the other's known end.
+    writer.update(first, {{TITLE, "Changed"}});
+    EXPECT_EQ(reader.find(byNumber, "00000001")[TITLE], "Changed");
+    for (int number = 2; number <= 300; ++number)
+        writer.append({{NUMBER, QString::number(number).rightJustified(8, '0')}, {TITLE, "More"}});
+    EXPECT_EQ(reader.find(byNumber, "00000300")[TITLE], "More");
+    EXPECT_EQ(reader.rowCount(), 300);
+}
+
+} // namespace
+} // namespace corvanelle::test
