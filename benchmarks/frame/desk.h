@@ -24,7 +24,10 @@ private:
 
     Answer show(const Message& message) override { throw std::runtime_error(message.text.toStdString()); }
     void notify(const QString&, std::chrono::seconds) override {}
-    std::optional<QString> pickFile(const QString&, const QString&, const QStringList&) override { return {}; }
+    std::optional<QString> pickFile(const QString&, const QString&, const QStringList&, const PickerWords&) override
+    {
+        return {};
+    }
     std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
     std::optional<QString> pickNewFile(const QString&, const QString&) override { return {}; }
     std::optional<QString> pickPrinter(const QString&) override { return {}; }

@@ -151,7 +151,6 @@ void RowFile::restore(const Patch& patch) noexcept
 
 void RowFile::dropLeftOvers()
 {
-    refresh();
     if (file_.size() > offsetOf(count_ + 1) + std::ssize(endOfRows))
         cutAfter(count_);
 }

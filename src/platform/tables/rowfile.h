@@ -46,9 +46,9 @@ public:
     // Takes back the uncommitted rows after this one.
     void cutAfter(RowNumber last) noexcept;
 
-    // Reads the count again and takes away whatever lies beyond the counted rows: what a writer left that died
-    // between its rows and the count. Programs that read up to the end mark would take it for rows. Needs the write
-    // lock, under which no living writer has rows beyond the count.
+    // Takes away whatever lies beyond the counted rows: what a writer left that died between its rows and the count.
+    // Programs that read up to the end mark would take it for rows. Needs the write lock, under which no living
+    // writer has rows beyond the count, and the count as it is now.
     void dropLeftOvers();
 
     void commit();

@@ -69,9 +69,7 @@ void Store::catchUp()
 {
     if (!attached_)
         attach();
-    if (!isExclusive(access_))
-        rows_.refresh();
-    index_->refresh();
+    index_->refresh(); // which reads the row count again, unless the counter says that it stands
     if (!index_->isStale())
         return;
     index_->rebuild();
