@@ -15,6 +15,12 @@ Row versionRow(const Table& parameters)
     return parameters.find(KALPM, "0", "-1");
 }
 
+bool isNewer(const QString& version)
+{
+    const QString number = QRegularExpression(R"(^\d+(\.\d+)?)").match(version).captured();
+    return number.toDouble() > structureText(currentStructure).toDouble();
+}
+
 } // namespace
 
 bool isDatabase(const QString& dataLocation)
@@ -42,8 +48,7 @@ QString Database::structureVersion() const
 
 bool Database::isNewerThanProgram() const
 {
-    const QString number = QRegularExpression(R"(^\d+(\.\d+)?)").match(structureVersion()).captured();
-    return number.toDouble() > structureText(currentStructure).toDouble();
+    return isNewer(structureVersion());
 }
 
 bool Database::has(const TableSpec& spec) const
@@ -110,9 +115,10 @@ Table& Database::open(const TableSpec& spec) const
 // A tag of a later structure may be made of columns that the table does not have yet.
 std::vector<Tag> Database::expectedTags(const TableSpec& spec) const
 {
-    if (spec.tagsAt(firstStructure).size() == spec.tags.size() || isNewerThanProgram())
+    if (spec.tagsAt(firstStructure).size() == spec.tags.size())
         return spec.tagsAt(currentStructure);
-    return spec.tagsAt(knownStructure(structureVersion()).value_or(firstStructure));
+    const QString version = structureVersion();
+    return spec.tagsAt(isNewer(version) ? currentStructure : knownStructure(version).value_or(firstStructure));
 }
 
 } // namespace corvanelle

@@ -12,7 +12,7 @@ constexpr std::string_view endOfRows = "\x1A";
 constexpr int blockSize = 256 * 1024;
 
 // Over a network every lock is a round trip to the server, so a scan takes more under each, from the machine's cache.
-constexpr int sharedBlockSize = 4 * 1024 * 1024;
+constexpr int sharedBlockSize = 16 * 1024 * 1024;
 
 } // namespace
 

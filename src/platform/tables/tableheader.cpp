@@ -20,6 +20,7 @@ constexpr int widthAt = 16;
 constexpr int widest = 254;
 constexpr char endOfColumns = 0x0D;
 constexpr int containerSize = 263;
+constexpr std::size_t likelySize = 4096;
 
 bool namesContainer(char kind)
 {
@@ -65,14 +66,20 @@ std::string encodeColumn(const Column& column)
 
 TableHeader TableHeader::read(const files::File& file)
 {
-    const std::string prefix = readWhole(file, 0, prefixSize);
+    // Most headers are read whole at once, which over a network is one round trip.
+    std::string start(likelySize, '\0');
+    start.resize(file.read(0, start));
+    if (std::ssize(start) < prefixSize)
+        throw damaged(file.path(), "it ends too early");
+    const std::string_view prefix(start.data(), prefixSize);
     TableHeader header{.isContainer = (prefix[flagsAt] & containerFlag) != 0,
                        .kind = prefix[0],
                        .size = static_cast<int>(littleEndian(&prefix[sizeAt], 2))};
     if (!isKnown(header.kind) || header.size <= prefixSize)
         throw damaged(file.path(), "it is not a table");
 
-    const std::string bytes = readWhole(file, prefixSize, header.size - prefixSize);
+    const std::string bytes = std::ssize(start) >= header.size ? start.substr(prefixSize, header.size - prefixSize)
+                                                               : readWhole(file, prefixSize, header.size - prefixSize);
     std::string_view rest = bytes;
     Layout layout;
     for (; rest.size() > descriptorSize && rest[0] != endOfColumns; rest.remove_prefix(descriptorSize)) {
