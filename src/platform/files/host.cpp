@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -87,7 +88,14 @@ bool isFileNamed(const Path& path)
     const auto status = statusOf(path);
     if (!status || !S_ISREG(status->st_mode))
         return false;
-    if (!isNetworkMount(path))
+    // The client checks a name that it knows again once the name is older than its timeout for names (a second on
+    // GlusterFS); within it, a name taken away is known to have gone only if the file went with it. Else the file
+    // lives on, and taking away one of its names changed its status just now, by the server's clock. Ten seconds
+    // leave room for a clock that is a few seconds off.
+    constexpr auto lastChanges = std::chrono::seconds(10);
+    const auto changed = std::chrono::seconds(status->st_ctim.tv_sec);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (!isNetworkMount(path) || now - changed > lastChanges)
         return true;
     const QString name = QFile::decodeName(std::filesystem::path(path).filename().c_str());
     return entries(parentOf(path)).contains(name);

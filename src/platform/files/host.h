@@ -34,9 +34,9 @@ std::optional<struct stat> statusOf(const Path& path);
 bool isNetworkMount(int descriptor);
 bool isNetworkMount(const Path& path);
 
-// Whether the path names a regular file. On a network mount a name that another machine has taken away can still lead
-// this client to the file for a while, as long as the file lives on under another name, and even a look that asks the
-// server finds the file then; only the folder's listing tells.
+// Whether the path names a regular file. On a network mount a name that another machine has just taken away can still
+// lead this client to the file, as long as the file lives on under another name, and even a look that asks the server
+// finds the file then: for a file whose status changed in the last seconds, the folder's listing tells.
 bool isFileNamed(const Path& path);
 
 // The names in a folder, in no order.

@@ -105,6 +105,8 @@ void Index::load()
             isSound = false;
         }
     } else {
+        // Without a counter only a table that nobody else has open can trust what was cached since it was opened.
+        forgetCaches();
         rows_.file().trustCache(isExclusive(access_));
         tags_.clear();
     }
