@@ -128,7 +128,7 @@ std::int64_t File::sizeOnServer() const
 }
 
 // Only whole pages can be forgotten, so the range grows to the pages that it touches.
-void File::forgetCached(std::int64_t offset, std::size_t size) const noexcept
+void File::forgetPages(std::int64_t offset, std::size_t size) const noexcept
 {
     static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
     const std::int64_t start = offset / page * page;
@@ -145,19 +145,19 @@ void File::forgetCache() const noexcept
 std::size_t File::readFromServer(std::int64_t offset, std::span<char> buffer) const
 {
     if (isShared_ && isCacheTrusted_)
-        forgetCached(offset, buffer.size());
+        forgetPages(offset, buffer.size());
     return read(offset, buffer);
 }
 
 std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
 {
     if (isShared_ && !isCacheTrusted_)
-        forgetCached(offset, buffer.size());
+        forgetPages(offset, buffer.size());
     std::size_t done = 0;
     for (bool sizeChecked = !isShared_; done < buffer.size();) {
         const ssize_t count = ::pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
         if (count == 0 && !std::exchange(sizeChecked, true) && sizeOnServer() > offset + std::int64_t(done)) {
-            forgetCached(offset + done, buffer.size() - done); // the client had an end that another has moved
+            forgetPages(offset + done, buffer.size() - done); // the client had an end that another has moved
             continue;
         }
         if (count == 0)

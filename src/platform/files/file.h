@@ -87,7 +87,7 @@ public:
     void unlock() const noexcept;
 
 private:
-    void forgetCached(std::int64_t offset, std::size_t size) const noexcept;
+    void forgetPages(std::int64_t offset, std::size_t size) const noexcept;
     std::int64_t sizeOnServer() const;
 
     QString path_;
