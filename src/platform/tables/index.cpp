@@ -66,6 +66,7 @@ void Index::refresh()
 {
     file_.trim();
     mark_ = Mark::None;
+    announced_ = false;
     const bool isUnchanged = isExclusive(access_) || (file_.isOpen() && file_.readStamp() == stamp_);
     if (!isUnchanged)
         forgetCaches();
@@ -277,16 +278,17 @@ void Index::commit(bool rowsChanged)
     } catch (const Error&) {
         // The rows are saved, and that is what the caller must be told. The next commit tries again.
     }
+    announced_ = false;
 }
 
-// A change that left every key as it was.
 void Index::announceChange()
 {
-    if (!file_.isOpen() || !stamp_.rowsCovered)
+    if (announced_ || mark_ != Mark::None || !file_.isOpen() || !stamp_.rowsCovered)
         return;
     const Stamp next{stamp_.counter + 1, stamp_.rowsCovered};
     file_.writeStamp(next);
     adopt(next);
+    announced_ = true;
 }
 
 void Index::mark(Mark wanted)

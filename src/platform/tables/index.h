@@ -60,6 +60,10 @@ public:
     // What commit() does, for a caller who needs to hear of a failure.
     void save();
 
+    // To be called before a row changes in place, whether or not its keys do: a writer that dies afterwards leaves
+    // the counter raised, so that nobody goes on trusting what they cached of the row. Once a lock is enough.
+    void announceChange();
+
     // See files::File::publish().
     void publish() { file_.publish(); }
 
@@ -69,7 +73,6 @@ private:
     void load();
     void adopt(const Stamp& stamp);
     void forgetCaches() const noexcept;
-    void announceChange();
     std::vector<IndexTag> readTags();
     bool adoptWanted();
     void mark(Mark wanted);
@@ -82,6 +85,7 @@ private:
     Stamp stamp_;
     RowNumber count_ = 0; // of the rows when they were last known to agree
     Mark mark_ = Mark::None;
+    bool announced_ = false; // under this lock
     bool stale_ = true;
 };
 

@@ -207,6 +207,8 @@ Row Store::update(const Row& stored, const Values& values)
     put(after, values, stored);
     if (memos_ && memos_->flush() && rows_.isCommitted(stored.number()))
         memos_->sync();
+    if (rows_.isCommitted(stored.number()))
+        index_->announceChange();
     index_->change(stored.number(), before.data(), after.data(),
                    [&] { rows_.overwrite(stored.number(), before, after); });
     return rowOf(std::move(after), stored.number());
@@ -214,6 +216,8 @@ Row Store::update(const Row& stored, const Values& values)
 
 void Store::remove(const Row& stored)
 {
+    if (rows_.isCommitted(stored.number()))
+        index_->announceChange();
     rows_.overwrite(stored.number(), {RowBlock::bytesOf(stored), 1}, {&Layout::deletedMark, 1});
 }
 
