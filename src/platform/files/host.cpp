@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -58,29 +59,34 @@ bool isNetworkType(decltype(statfs::f_type) type)
 
 } // namespace
 
+namespace {
+
 // A file system's kind is asked once a device: over a network that is a round trip to the server.
-bool isNetworkMount(int descriptor)
+bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& ask)
 {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0)
-        return false;
     static std::mutex guard;
     static std::map<dev_t, bool> known;
     const std::scoped_lock locked(guard);
-    if (const auto found = known.find(status.st_dev); found != known.end())
+    if (const auto found = known.find(device); found != known.end())
         return found->second;
     struct statfs system {};
-    return known[status.st_dev] = ::fstatfs(descriptor, &system) == 0 && isNetworkType(system.f_type);
+    return known[device] = ask(system) && isNetworkType(system.f_type);
+}
+
+} // namespace
+
+bool isNetworkMount(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 &&
+           isNetworkDevice(status.st_dev, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
 }
 
 bool isNetworkMount(const Path& path)
 {
-    const int descriptor = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool networked = isNetworkMount(descriptor);
-    ::close(descriptor);
-    return networked;
+    const auto status = statusOf(path);
+    return status &&
+           isNetworkDevice(status->st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
 }
 
 bool isFileNamed(const Path& path)
@@ -95,7 +101,8 @@ bool isFileNamed(const Path& path)
     constexpr auto lastChanges = std::chrono::seconds(10);
     const auto changed = std::chrono::seconds(status->st_ctim.tv_sec);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    if (!isNetworkMount(path) || now - changed > lastChanges)
+    if (now - changed > lastChanges ||
+        !isNetworkDevice(status->st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; }))
         return true;
     const QString name = QFile::decodeName(std::filesystem::path(path).filename().c_str());
     return entries(parentOf(path)).contains(name);

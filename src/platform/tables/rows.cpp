@@ -12,7 +12,7 @@ using namespace tables;
 namespace {
 
 constexpr int growth = 4;
-constexpr int largestBatch = 16384; // in file order a block is the bound
+constexpr int largestBatch = 65536; // in file order a block is the bound
 
 // In a tag's order each row is a read of its own, and other workstations' saves wait for them all.
 constexpr int mostScatteredRows = 256;

@@ -187,13 +187,19 @@ protected:
         QSet<QString> lost = noted("filed");
         for (const QString& attached : journal::read("attached"))
             lost << attached.section(' ', 1);
+        std::string elsewhere; // under names that no document has, for a failure
         for (const QString& folder : {QString("C:\\"), location}) {
             for (const QString& path : files::listTree(folder)) {
+                if (path.endsWith('\\') || path.endsWith(".log"))
+                    continue;
+                const QString content = files::read(folder + path);
                 if (path.endsWith(".PDF") || path.endsWith(".DOCX"))
-                    lost.remove(files::read(folder + path));
+                    lost.remove(content);
+                else if (content.startsWith('F'))
+                    elsewhere += (content + " in " + folder + path + '\n').toStdString();
             }
         }
-        EXPECT_THAT(lost, IsEmpty()) << historyOf(lost);
+        EXPECT_THAT(lost, IsEmpty()) << historyOf(lost) << elsewhere;
     }
 
     // What the journal says of these subjects, for a failure.
