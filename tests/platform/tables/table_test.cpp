@@ -1,6 +1,8 @@
 #include "platform/files/files.h"
 #include "sample.h"
 
+#include <QtEndian>
+
 namespace corvanelle::sample {
 namespace {
 
@@ -32,6 +34,31 @@ TEST_F(Tables, StoreEveryTypeOfValue)
     EXPECT_EQ(row[LOGO], picture);
     EXPECT_EQ(row[COUNT], -7);
     EXPECT_EQ(row[textField("ABSENT", 5)], "");
+}
+
+// Other workstations trust what they cached of a table while its counter stands, so every change must raise it.
+TEST_F(Tables, RaiseTheirChangeCounterWithEveryChange)
+{
+    make(3);
+    const auto counter = [] { return qFromLittleEndian<quint32>(files::read(indexPath).constData() + 8); };
+    const std::vector<std::pair<const char*, std::function<void(Table&)>>> changes = {
+        {"append", [](Table& table) { table.append(Letter::invent(4).values()); }},
+        {"key kept",
+         [](Table& table) {
+             table.update(table.row(1), {{TITLE, "Changed"}, {NOTES, "New notes"}});
+         }},
+        {"key changed",
+         [](Table& table) {
+             table.update(table.row(2), {{COMPREF, "OTHER"}});
+         }},
+        {"removal", [](Table& table) { ASSERT_TRUE(table.remove(table.row(3))); }},
+    };
+    Table table = open();
+    for (const auto& [name, change] : changes) {
+        const quint32 before = counter();
+        change(table);
+        EXPECT_GT(counter(), before) << name;
+    }
 }
 
 TEST_F(Tables, ARowKeepsWhatItHeldWhenItWasRead)
