@@ -120,7 +120,8 @@ bool erase(const QString& file)
 {
     const host::Path path = host::pathOf(file);
     const host::Claim claim(path);
-    return !path.empty() && claim && (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR);
+    return !path.empty() && claim && claim.isStillNamed(path) &&
+           (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR);
 }
 
 bool eraseFolder(const QString& folder)

@@ -195,6 +195,20 @@ Claim::Claim(const Path& file) : descriptor_(::open(file.c_str(), O_RDWR | probe
         granted_ = !isInUse(file);
 }
 
+bool Claim::isStillNamed(const Path& file) const
+{
+    struct stat own {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &own) != 0 || !isNetworkMount(descriptor_))
+        return true;
+    const std::string name = std::filesystem::path(file).filename();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(parentOf(file).c_str()), ::closedir);
+    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
+        if (entry->d_name == name)
+            return entry->d_ino == own.st_ino;
+    }
+    return false;
+}
+
 Claim::~Claim()
 {
     if (descriptor_ >= 0)

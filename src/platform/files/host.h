@@ -64,6 +64,10 @@ public:
 
     explicit operator bool() const { return granted_; }
 
+    // Whether the name still leads to the file claimed. On a network mount this client may know a name that another
+    // machine has since given to another file, and erasing or moving goes by the name on the server.
+    bool isStillNamed(const Path& file) const;
+
 private:
     int descriptor_ = -1;
     bool granted_ = false;

@@ -138,7 +138,7 @@ bool move(const QString& source, const QString& destination, Existing existing)
     }
 
     const host::Claim claim(from);
-    if (!claim || (S_ISDIR(status->st_mode) && host::holdsFileInUse(from)))
+    if (!claim || !claim.isStillNamed(from) || (S_ISDIR(status->st_mode) && host::holdsFileInUse(from)))
         return false;
     if (renameTo(from, to, existing)) {
         host::syncFolder(host::parentOf(to));

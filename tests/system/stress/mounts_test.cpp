@@ -54,6 +54,18 @@ TEST_F(TwoMounts, SeeEachOthersContentLengthAndNames)
     EXPECT_TRUE(files::exists(other + "A.TXT"));
 }
 
+// Erasing goes by the name on the server: a client that still knows the name as another file's must leave it alone.
+TEST_F(TwoMounts, EraseOnlyTheFileThatTheyKnowByItsName)
+{
+    files::write(one + "A.TXT", "first");
+    ASSERT_EQ(files::read(other + "A.TXT"), "first"); // the other client now knows the name as the first file's
+    ASSERT_TRUE(files::move(one + "A.TXT", one + "B.TXT"));
+    files::write(one + "A.TXT", "second");
+
+    EXPECT_FALSE(files::erase(other + "A.TXT"));
+    EXPECT_EQ(files::read(one + "A.TXT"), "second");
+}
+
 TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
 {
     Table writer = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
