@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 
 namespace corvanelle::files {
 
@@ -44,7 +45,10 @@ public:
     struct Identity {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
-        auto operator<=>(const Identity&) const = default;
+        bool operator<(const Identity& other) const
+        {
+            return std::tie(device, inode) < std::tie(other.device, other.inode);
+        }
     };
     const Identity& identity() const { return identity_; }
 
