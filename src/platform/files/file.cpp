@@ -67,7 +67,7 @@ File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescri
         throw failed;
     }
     identity_ = {status.st_dev, status.st_ino};
-    isShared_ = host::isNetworkMount(descriptor_);
+    isShared_ = host::isNetworkMount(descriptor_, status.st_dev);
 }
 
 std::optional<File> File::openIfThere(const QString& path, Mode mode)

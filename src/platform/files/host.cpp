@@ -57,10 +57,6 @@ bool isNetworkType(decltype(statfs::f_type) type)
     return std::ranges::count(networked, type) > 0;
 }
 
-} // namespace
-
-namespace {
-
 // A file system's kind is asked once a device: over a network that is a round trip to the server.
 bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& ask)
 {
@@ -75,18 +71,9 @@ bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& as
 
 } // namespace
 
-bool isNetworkMount(int descriptor)
+bool isNetworkMount(int descriptor, dev_t device)
 {
-    struct stat status {};
-    return ::fstat(descriptor, &status) == 0 &&
-           isNetworkDevice(status.st_dev, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
-}
-
-bool isNetworkMount(const Path& path)
-{
-    const auto status = statusOf(path);
-    return status &&
-           isNetworkDevice(status->st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
+    return isNetworkDevice(device, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
 }
 
 bool isFileNamed(const Path& path)
@@ -101,8 +88,11 @@ bool isFileNamed(const Path& path)
     constexpr auto lastChanges = std::chrono::seconds(10);
     const auto changed = std::chrono::seconds(status->st_ctim.tv_sec);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    if (now - changed > lastChanges ||
-        !isNetworkDevice(status->st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; }))
+    const auto isOnNetwork = [&] {
+        return isNetworkDevice(status->st_dev,
+                               [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
+    };
+    if (now - changed > lastChanges || !isOnNetwork())
         return true;
     const QString name = QFile::decodeName(std::filesystem::path(path).filename().c_str());
     return entries(parentOf(path)).contains(name);
@@ -198,7 +188,7 @@ Claim::Claim(const Path& file) : descriptor_(::open(file.c_str(), O_RDWR | probe
 bool Claim::isStillNamed(const Path& file) const
 {
     struct stat own {};
-    if (descriptor_ < 0 || ::fstat(descriptor_, &own) != 0 || !isNetworkMount(descriptor_))
+    if (descriptor_ < 0 || ::fstat(descriptor_, &own) != 0 || !isNetworkMount(descriptor_, own.st_dev))
         return true;
     const std::string name = std::filesystem::path(file).filename();
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(parentOf(file).c_str()), ::closedir);

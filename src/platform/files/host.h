@@ -31,8 +31,8 @@ std::optional<struct stat> statusOf(const Path& path);
 
 // Whether the file lies on a file system whose clients on different machines each keep caches of their own, which
 // do not see each other's changes at once.
-bool isNetworkMount(int descriptor);
-bool isNetworkMount(const Path& path);
+// `device` is the one that the descriptor's status gives.
+bool isNetworkMount(int descriptor, dev_t device);
 
 // Whether the path names a regular file. On a network mount a name that another machine has just taken away can still
 // lead this client to the file, as long as the file lives on under another name, and even a look that asks the server
