@@ -69,6 +69,7 @@ void Database::withMember(const QString& name, const std::function<void(Table&)>
 void Database::closeTables()
 {
     tables_.clear();
+    openedAt_.reset();
     if (access_ != Access::Exclusive)
         container_.reset();
 }
@@ -117,8 +118,9 @@ std::vector<Tag> Database::expectedTags(const TableSpec& spec) const
 {
     if (spec.tagsAt(firstStructure).size() == spec.tags.size())
         return spec.tagsAt(currentStructure);
-    const QString version = structureVersion();
-    return spec.tagsAt(isNewer(version) ? currentStructure : knownStructure(version).value_or(firstStructure));
+    if (!openedAt_)
+        openedAt_ = structureVersion();
+    return spec.tagsAt(isNewer(*openedAt_) ? currentStructure : knownStructure(*openedAt_).value_or(firstStructure));
 }
 
 } // namespace corvanelle

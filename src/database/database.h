@@ -106,6 +106,9 @@ private:
     Access access_ = Access::Shared;
     mutable std::optional<Container> container_;
     mutable std::map<const TableSpec*, Table> tables_;
+    // The structure version that the tables are opened at. It stands while the container is held, which keeps
+    // upgrades out, and until an upgrade of this workstation's own closes the tables.
+    mutable std::optional<QString> openedAt_;
 };
 
 } // namespace corvanelle

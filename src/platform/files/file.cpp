@@ -67,6 +67,7 @@ File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescri
         throw failed;
     }
     identity_ = {status.st_dev, status.st_ino};
+    changedBeforeOpening_ = std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
     isShared_ = host::isNetworkMount(descriptor_, status.st_dev);
 }
 
@@ -85,6 +86,7 @@ File::File(File&& other) noexcept
     : path_(std::move(other.path_)),
       descriptor_(std::exchange(other.descriptor_, -1)),
       identity_(other.identity_),
+      changedBeforeOpening_(other.changedBeforeOpening_),
       isShared_(other.isShared_),
       isCacheTrusted_(other.isCacheTrusted_),
       unpublished_(std::exchange(other.unpublished_, false))
@@ -96,6 +98,7 @@ File& File::operator=(File&& other) noexcept
     std::swap(path_, taken.path_);
     std::swap(descriptor_, taken.descriptor_);
     std::swap(identity_, taken.identity_);
+    std::swap(changedBeforeOpening_, taken.changedBeforeOpening_);
     std::swap(isShared_, taken.isShared_);
     std::swap(isCacheTrusted_, taken.isCacheTrusted_);
     std::swap(unpublished_, taken.unpublished_);

@@ -52,6 +52,10 @@ public:
     };
     const Identity& identity() const { return identity_; }
 
+    // When the file's status had last changed, in nanoseconds, as this object found it on opening. With the identity
+    // it tells the file from a later one that is given the same number.
+    std::int64_t changedBeforeOpening() const { return changedBeforeOpening_; }
+
     // Whether other machines reach the file through clients of their own, with caches that do not see each other's
     // writes at once.
     bool isShared() const { return isShared_; }
@@ -97,6 +101,7 @@ private:
     QString path_;
     int descriptor_ = -1;
     Identity identity_;
+    std::int64_t changedBeforeOpening_ = 0;
     bool isShared_ = false;
     bool isCacheTrusted_ = false;
     bool unpublished_ = false;

@@ -3,6 +3,10 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
+#include <mutex>
+#include <set>
+#include <tuple>
+
 namespace corvanelle::tables {
 namespace {
 
@@ -16,6 +20,41 @@ void require(bool done, const QString& path)
     if (!done)
         throw Error(ErrorNumber::FileAccess, QString("The file %1 cannot be replaced.").arg(path));
 }
+
+// The table files that this process has found with no swap to finish, each as it was when it was opened; the time
+// tells a file from a later one that is given its number. Over a share the listing that it spares is a round trip.
+class WholeTables {
+public:
+    static bool has(const files::File& table)
+    {
+        const std::scoped_lock locked(guard());
+        return found().contains(keyOf(table));
+    }
+
+    static void note(const files::File& table)
+    {
+        const std::scoped_lock locked(guard());
+        found().insert(keyOf(table));
+    }
+
+private:
+    using Key = std::tuple<std::uint64_t, std::uint64_t, std::int64_t>;
+
+    static Key keyOf(const files::File& table)
+    {
+        return {table.identity().device, table.identity().inode, table.changedBeforeOpening()};
+    }
+    static std::mutex& guard()
+    {
+        static std::mutex guard;
+        return guard;
+    }
+    static std::set<Key>& found()
+    {
+        static std::set<Key> found;
+        return found;
+    }
+};
 
 } // namespace
 
@@ -34,6 +73,18 @@ FileSet::Swap FileSet::swapState() const
     return names.contains(staged(files::nameOf(table_)), Qt::CaseInsensitive) ? Swap::Unfinished : Swap::Made;
 }
 
+// Once the file is known whole, at most a swap that was cut short before its moment can have left new files: they are
+// of no use to anyone, and the next swap takes them away before it begins.
+FileSet::Swap FileSet::swapState(const files::File& table) const
+{
+    if (WholeTables::has(table))
+        return Swap::None;
+    const Swap state = swapState();
+    if (state == Swap::None)
+        WholeTables::note(table);
+    return state;
+}
+
 void FileSet::recover() const
 {
     const Swap state = swapState();
@@ -46,10 +97,16 @@ void FileSet::recover() const
     }
 }
 
-FileSet FileSet::asFound() const
+void FileSet::recover(const files::File& table) const
+{
+    if (swapState(table) != Swap::None)
+        recover();
+}
+
+FileSet FileSet::asFound(const files::File& table) const
 {
     FileSet found = *this;
-    if (swapState() == Swap::Made) {
+    if (swapState(table) == Swap::Made) {
         for (QString* path : {&found.memos_, &found.index_}) {
             if (files::exists(staged(*path)))
                 *path = staged(*path);

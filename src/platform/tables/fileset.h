@@ -20,8 +20,12 @@ public:
     // Finishes or takes back a swap that was cut short. The caller holds the table and its write lock.
     void recover() const;
 
+    // The same for an opening of the table, whose file is `table`. A swap that is left to finish renamed a new file
+    // into the table's place, so a file that this process has found with no swap to finish needs no second look.
+    void recover(const files::File& table) const;
+
     // For a reader, who may not do that: the set under the names that it has now.
-    [[nodiscard]] FileSet asFound() const;
+    [[nodiscard]] FileSet asFound(const files::File& table) const;
 
     // Starts a swap with the table's new file, empty and held.
     files::File stageTable() const;
@@ -34,6 +38,7 @@ private:
     enum class Swap { None, Unfinished, Made };
 
     Swap swapState() const;
+    Swap swapState(const files::File& table) const;
 
     bool isContainer_;
     QString table_;

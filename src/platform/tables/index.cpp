@@ -68,8 +68,8 @@ void Index::refresh()
     mark_ = Mark::None;
     announced_ = false;
     const bool isUnchanged = isExclusive(access_) || (file_.isOpen() && file_.readStamp() == stamp_);
-    if (!isUnchanged)
-        forgetCaches();
+    if (!isUnchanged && file_.isOpen())
+        forgetCaches(); // otherwise load() decides, by what the process knows of the index that it opens
     if (!stale_ && count_ == rows_.count() && isUnchanged)
         return;
 

@@ -54,8 +54,8 @@ void Store::publish()
 void Store::attach()
 {
     if (access_ != Access::ReadOnly)
-        files_.recover();
-    const FileSet found = access_ == Access::ReadOnly ? files_.asFound() : files_;
+        files_.recover(rows_.file());
+    const FileSet found = access_ == Access::ReadOnly ? files_.asFound(rows_.file()) : files_;
     memos_.reset();
     if (layout().hasMemos())
         memos_ = std::make_shared<MemoFile>(files::File(found.memos(), modeOf(access_)), durabilityOf(access_));

@@ -162,6 +162,24 @@ TEST_F(Tables, PackLeavesNoTraceOfWhatWasRemovedOrReplaced)
         EXPECT_FALSE(files::read(path).contains("SECRET")) << path.toStdString();
 }
 
+// A swap renames the new table into place before it moves the memos and the index after it. What a workstation that
+// died in between left is finished by the next opening, also in a process that had the old table open before.
+TEST_F(Tables, FinishASwapThatWasCutShortAfterTheTableWasRenamed)
+{
+    const Model swapped = make(7);
+    for (const QString& path : {tablePath, memoPath, indexPath})
+        ASSERT_TRUE(files::copy(path, path + ".new"));
+    make(40);
+    expectAgreement(open(), contentOf(open()));
+
+    ASSERT_TRUE(files::move(memoPath + ".new", memoPath + ".swap"));
+    ASSERT_TRUE(files::move(indexPath + ".new", indexPath + ".swap"));
+    ASSERT_TRUE(files::move(tablePath + ".new", tablePath, files::Existing::Replace));
+    expectAgreement(open(Access::ReadOnly), swapped);
+    expectAgreement(open(), swapped);
+    EXPECT_THAT(files::list("C:\\"), ElementsAre("LETTERS.CDX", "LETTERS.DBF", "LETTERS.FPT"));
+}
+
 TEST_F(Tables, GrowIntoANewStructure)
 {
     const std::array<AnyField, 3> older = {textField("TITLE", 4), DOCNO, COMPREF};
