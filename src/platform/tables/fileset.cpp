@@ -2,10 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
-
-#include <mutex>
-#include <set>
-#include <tuple>
+#include "platform/tables/ledger.h"
 
 namespace corvanelle::tables {
 namespace {
@@ -21,40 +18,14 @@ void require(bool done, const QString& path)
         throw Error(ErrorNumber::FileAccess, QString("The file %1 cannot be replaced.").arg(path));
 }
 
-// The table files that this process has found with no swap to finish, each as it was when it was opened; the time
-// tells a file from a later one that is given its number. Over a share the listing that it spares is a round trip.
-class WholeTables {
-public:
-    static bool has(const files::File& table)
-    {
-        const std::scoped_lock locked(guard());
-        return found().contains(keyOf(table));
-    }
-
-    static void note(const files::File& table)
-    {
-        const std::scoped_lock locked(guard());
-        found().insert(keyOf(table));
-    }
-
-private:
-    using Key = std::tuple<std::uint64_t, std::uint64_t, std::int64_t>;
-
-    static Key keyOf(const files::File& table)
-    {
-        return {table.identity().device, table.identity().inode, table.changedBeforeOpening()};
-    }
-    static std::mutex& guard()
-    {
-        static std::mutex guard;
-        return guard;
-    }
-    static std::set<Key>& found()
-    {
-        static std::set<Key> found;
-        return found;
-    }
-};
+// When each table file that this process has found with no swap to finish had last changed before it was opened: the
+// time tells the file from a later one that is given its number. Over a share the listing that it spares is a round
+// trip.
+Ledger<std::int64_t>& wholeTables()
+{
+    static Ledger<std::int64_t> ledger;
+    return ledger;
+}
 
 } // namespace
 
@@ -77,11 +48,11 @@ FileSet::Swap FileSet::swapState() const
 // of no use to anyone, and the next swap takes them away before it begins.
 FileSet::Swap FileSet::swapState(const files::File& table) const
 {
-    if (WholeTables::has(table))
+    if (wholeTables().isFoundAt(table.identity(), table.changedBeforeOpening()))
         return Swap::None;
     const Swap state = swapState();
     if (state == Swap::None)
-        WholeTables::note(table);
+        wholeTables().note(table.identity(), table.changedBeforeOpening());
     return state;
 }
 

@@ -3,10 +3,9 @@
 #include "platform/base/codepage.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/indexbuilder.h"
+#include "platform/tables/ledger.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <utility>
 
 namespace corvanelle::tables {
@@ -15,35 +14,12 @@ namespace {
 constexpr int mostTags = 255;
 
 // The counter at which this process last found what the machine caches of each index, and of its rows, to be as they
-// are on the server. The cache is the machine's and outlives the tables that this process opens and closes; while
-// every user of it forgets it on seeing the counter change, it holds nothing older.
-class CacheLedger {
-public:
-    static bool isSoundAt(const files::File::Identity& index, std::uint32_t counter)
-    {
-        const std::scoped_lock locked(guard());
-        const auto found = counters().find(index);
-        return found != counters().end() && found->second == counter;
-    }
-
-    static void note(const files::File::Identity& index, std::uint32_t counter)
-    {
-        const std::scoped_lock locked(guard());
-        counters()[index] = counter;
-    }
-
-private:
-    static std::mutex& guard()
-    {
-        static std::mutex guard;
-        return guard;
-    }
-    static std::map<files::File::Identity, std::uint32_t>& counters()
-    {
-        static std::map<files::File::Identity, std::uint32_t> counters;
-        return counters;
-    }
-};
+// are on the server. While every user of the cache forgets it on seeing the counter change, it holds nothing older.
+Ledger<std::uint32_t>& soundCaches()
+{
+    static Ledger<std::uint32_t> ledger;
+    return ledger;
+}
 
 } // namespace
 
@@ -90,7 +66,7 @@ void Index::load()
         // Only our own stamp says that its counter follows every change.
         const Stamp found = file_.readStamp();
         const bool followsChanges = found.rowsCovered.has_value();
-        if (!followsChanges || !CacheLedger::isSoundAt(file_.identity(), found.counter))
+        if (!followsChanges || !soundCaches().isFoundAt(file_.identity(), found.counter))
             forgetCaches();
         adopt(found);
         rows_.file().trustCache(followsChanges);
@@ -119,7 +95,7 @@ void Index::adopt(const Stamp& stamp)
 {
     stamp_ = stamp;
     if (file_.isOpen())
-        CacheLedger::note(file_.identity(), stamp.counter);
+        soundCaches().note(file_.identity(), stamp.counter);
 }
 
 void Index::forgetCaches() const noexcept

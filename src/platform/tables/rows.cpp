@@ -59,6 +59,14 @@ std::vector<Row> Rows::consume(int most)
     return rows;
 }
 
+int Rows::firstBatch() const
+{
+    if (!stretch_.tag.empty())
+        return growth;
+    const auto table = store();
+    return table->rows().file().isShared() ? std::max(growth, table->rows().rowsInBlock() / 16) : growth;
+}
+
 Rows::Iterator::Iterator(Rows rows) : rest_(std::move(rows))
 {
     readBatch();
@@ -76,7 +84,7 @@ void Rows::Iterator::readBatch()
     position_ = 0;
     batch_.clear();
     while (batch_.empty() && !rest_.stretch_.isEmpty()) {
-        batchSize_ = std::min(batchSize_ * growth, largestBatch);
+        batchSize_ = batchSize_ == 0 ? rest_.firstBatch() : std::min(batchSize_ * growth, largestBatch);
         batch_ = rest_.consume(batchSize_);
     }
 }

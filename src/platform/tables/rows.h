@@ -67,6 +67,10 @@ private:
     // Reads up to `most` rows under one lock and leaves the rest. Deleted rows count, but are not returned.
     std::vector<Row> consume(int most);
 
+    // How many rows a walk reads under its first lock: a few, unless every lock is a round trip to a server. Then a
+    // walk in file order starts at a sixteenth of a block, which the machine's cache gives in less time than that.
+    int firstBatch() const;
+
     Extent extent() const;
 
     std::weak_ptr<tables::Store> store_;
@@ -93,7 +97,7 @@ private:
     Rows rest_;
     std::vector<Row> batch_;
     std::size_t position_ = 0;
-    int batchSize_ = 1;
+    int batchSize_ = 0;
 };
 
 } // namespace corvanelle
