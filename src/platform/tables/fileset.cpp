@@ -58,7 +58,16 @@ FileSet::Swap FileSet::swapState(const files::File& table) const
 
 void FileSet::recover() const
 {
-    const Swap state = swapState();
+    finish(swapState());
+}
+
+void FileSet::recover(const files::File& table) const
+{
+    finish(swapState(table));
+}
+
+void FileSet::finish(Swap state) const
+{
     if (state == Swap::Unfinished) {
         for (const QString& path : {memos_, index_, table_})
             require(files::erase(staged(path)), path);
@@ -66,12 +75,6 @@ void FileSet::recover() const
         for (const QString& path : {memos_, index_})
             require(!files::exists(staged(path)) || files::move(staged(path), path, files::Existing::Replace), path);
     }
-}
-
-void FileSet::recover(const files::File& table) const
-{
-    if (swapState(table) != Swap::None)
-        recover();
 }
 
 FileSet FileSet::asFound(const files::File& table) const

@@ -39,6 +39,7 @@ private:
 
     Swap swapState() const;
     Swap swapState(const files::File& table) const;
+    void finish(Swap state) const;
 
     bool isContainer_;
     QString table_;
