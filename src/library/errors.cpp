@@ -37,6 +37,18 @@ const QString viewOnlyAdvice = "This database is open for viewing only, so nothi
 const QString registerAdvice = "The Tarvolis register cannot be read, so nothing that needs its enquiries and jobs can "
                                "be done until it is mended.\n\n";
 
+const QString serverAdvice = "The file server failed, so this was not done:\n"
+                             "\n"
+                             "%1\n"
+                             "\n"
+                             "Everything saved before is kept. Try again; if this happens again, ask whoever looks after "
+                             "the file server.";
+
+const QString unreachableAdvice = "%1\n"
+                                  "\n"
+                                  "So this was not done. Everything saved before is kept: try again once the share is "
+                                  "back, and if it stays away, ask whoever looks after the file server and the network.";
+
 bool concernsPrinter(const Error& error)
 {
     const QString message = error.message().toUpper();
@@ -48,11 +60,15 @@ bool concernsPrinter(const Error& error)
 QString adviceOn(const Error& error)
 {
     if (error.number() == ErrorNumber::Automation && error.message().contains(wordProcessorUnavailable))
-        return wordAdvice;
+        return wordAdvice.arg(systemName);
     if (concernsPrinter(error))
-        return printerAdvice;
+        return printerAdvice.arg(systemName);
     if (error.number() == ErrorNumber::WriteRefused)
-        return viewOnlyAdvice;
+        return viewOnlyAdvice.arg(systemName);
+    if (error.number() == ErrorNumber::ServerFailed)
+        return serverAdvice.arg(error.message());
+    if (error.number() == ErrorNumber::Unreachable)
+        return unreachableAdvice.arg(error.message());
     return {};
 }
 
@@ -83,7 +99,7 @@ void usual(App& app, const std::exception& failure) noexcept
     const QString advice = error ? adviceOn(*error) : QString();
     try {
         if (!advice.isEmpty()) {
-            app.dialogs.warn(advice.arg(systemName), "Problem");
+            app.dialogs.warn(advice, "Problem");
             return;
         }
         if (dynamic_cast<const RegisterFault*>(&failure)) {

@@ -15,7 +15,8 @@ struct ProgramEnd {};
 inline const QString wordProcessorUnavailable = "0x80070003";
 
 // Reports a failure that nobody expected. The run goes on after advice on the word processor or the printer, after a
-// write to a view-only database, and after a linked register that cannot be read; any other failure sets `app.ending`.
+// write to a view-only database, after a linked register that cannot be read, and after a share whose server failed
+// or cannot be reached; any other failure sets `app.ending`.
 void usual(App& app, const std::exception& failure) noexcept;
 
 // The boxes for a copy and for an erase that failed.

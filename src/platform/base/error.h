@@ -13,6 +13,8 @@ enum class ErrorNumber {
     FileDamaged = 3,  // a file's content makes no sense
     FileInUse = 4,    // another workstation holds the file, or kept its lock too long
     WriteRefused = 5, // the table is open for reading only
+    ServerFailed = 6, // the file server of a share failed a call
+    Unreachable = 7,  // the share cannot be reached: its server or the network is away
     Printer = 125,
     Automation = 1426, // the word processor
 };

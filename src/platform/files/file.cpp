@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 #include <thread>
 
 namespace corvanelle::files {
-namespace {
 
 using namespace std::chrono_literals;
 using Deadline = std::chrono::steady_clock::time_point;
+
+namespace {
 
 int openDescriptor(const host::Path& path, File::Mode mode)
 {
@@ -34,41 +37,109 @@ short lockType(Sharing sharing)
     return sharing == Sharing::Shared ? F_RDLCK : F_WRLCK;
 }
 
-// False when another's lock is in the way.
-bool tryLock(int descriptor, const QString& path, Sharing sharing, off_t start, off_t length = 1)
-{
-    if (host::setLock(descriptor, lockType(sharing), start, length))
-        return true;
-    if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-        throw host::failure("lock", path);
-    return false;
-}
+} // namespace
 
-bool awaitLock(int descriptor, const QString& path, Sharing sharing, off_t byte, Deadline deadline)
-{
-    for (auto pause = 50us; !tryLock(descriptor, path, sharing, byte); pause = std::min(pause * 2, 2000us)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(pause);
+// The descriptor, and what the server keeps for it: the hold. It can be made again.
+struct File::Connection {
+    Connection(const QString& path, Mode mode) : path(path), mode(mode), descriptor(openDescriptor(host::pathOf(path), mode))
+    {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
     }
-    return true;
+
+    // Whether the server still knows the descriptor: it answers a question about its locks.
+    bool answers() const
+    {
+        struct flock probe = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = host::holdByte, .l_len = 1};
+        return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0;
+    }
+
+    // Keeps the descriptor if the server still knows it, and otherwise opens the file again at its name and takes its
+    // hold again. False, with errno set, when the server cannot be reached, the name leads to another file now, or
+    // another's hold is in the way.
+    bool recover()
+    {
+        if (answers()) {
+            isLost = false;
+            return true;
+        }
+        const host::Path named = host::pathOf(path);
+        const int opened = ::open(named.c_str(), (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
+        struct stat status {};
+        const bool same = opened >= 0 && ::fstat(opened, &status) == 0 && status.st_dev == identity.device &&
+                          status.st_ino == identity.inode;
+        if (!same || (held && !host::setLock(opened, lockType(*held), host::holdByte))) {
+            const int error = opened < 0 ? errno : same ? EAGAIN : ESTALE;
+            if (opened >= 0)
+                ::close(opened);
+            errno = error;
+            return false;
+        }
+        ::close(std::exchange(descriptor, opened));
+        isLost = false;
+        return true;
+    }
+
+    QString path;
+    Mode mode;
+    int descriptor;
+    Identity identity;
+    std::optional<Sharing> held;
+    bool isLost = false;
+    int locks = 0; // taken by lock() and not yet let go
+};
+
+namespace {
+
+// The connections that hold their files, so that when a server has lost one, the others are known to be lost too.
+class HeldFiles {
+public:
+    void add(const std::shared_ptr<File::Connection>& connection)
+    {
+        const std::scoped_lock locked(guard_);
+        std::erase_if(connections_, [](const auto& each) { return each.expired(); });
+        connections_.push_back(connection);
+    }
+
+    std::vector<std::shared_ptr<File::Connection>> all()
+    {
+        const std::scoped_lock locked(guard_);
+        std::vector<std::shared_ptr<File::Connection>> found;
+        for (const auto& each : connections_) {
+            if (auto connection = each.lock())
+                found.push_back(std::move(connection));
+        }
+        return found;
+    }
+
+private:
+    std::mutex guard_;
+    std::vector<std::weak_ptr<File::Connection>> connections_;
+};
+
+HeldFiles& heldFiles()
+{
+    static HeldFiles files;
+    return files;
 }
 
 } // namespace
 
-File::File(const QString& path, Mode mode) : path_(path), descriptor_(openDescriptor(host::pathOf(path), mode))
+File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_shared<Connection>(path, mode))
 {
-    if (descriptor_ < 0)
+    const int descriptor = connection_->descriptor;
+    if (descriptor < 0)
         throw host::failure(mode == Mode::CreateNew ? "create" : "open", path);
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
-        const Error failed = host::failure("open", path);
-        ::close(descriptor_);
-        throw failed;
-    }
-    identity_ = {status.st_dev, status.st_ino};
+    if (::fstat(descriptor, &status) != 0)
+        throw host::failure("open", path);
+    connection_->identity = {status.st_dev, status.st_ino};
     changedBeforeOpening_ = std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
-    isShared_ = host::isNetworkMount(descriptor_, status.st_dev);
+    isShared_ = host::isNetworkMount(descriptor, status.st_dev);
 }
 
 std::optional<File> File::openIfThere(const QString& path, Mode mode)
@@ -82,33 +153,48 @@ std::optional<File> File::openIfThere(const QString& path, Mode mode)
     }
 }
 
-File::File(File&& other) noexcept
-    : path_(std::move(other.path_)),
-      descriptor_(std::exchange(other.descriptor_, -1)),
-      identity_(other.identity_),
-      changedBeforeOpening_(other.changedBeforeOpening_),
-      isShared_(other.isShared_),
-      isCacheTrusted_(other.isCacheTrusted_),
-      unpublished_(std::exchange(other.unpublished_, false))
-{}
+File::~File() = default;
 
-File& File::operator=(File&& other) noexcept
+const File::Identity& File::identity() const
 {
-    File taken(std::move(other));
-    std::swap(path_, taken.path_);
-    std::swap(descriptor_, taken.descriptor_);
-    std::swap(identity_, taken.identity_);
-    std::swap(changedBeforeOpening_, taken.changedBeforeOpening_);
-    std::swap(isShared_, taken.isShared_);
-    std::swap(isCacheTrusted_, taken.isCacheTrusted_);
-    std::swap(unpublished_, taken.unpublished_);
-    return *this;
+    return connection_->identity;
 }
 
-File::~File()
+void File::fail(const QString& action) const
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
+    const int error = errno;
+    if (isShared_ && host::mayHaveLostDescriptor(error))
+        connection_->isLost = true;
+    errno = error;
+    throw host::failure(action, path_);
+}
+
+// Under a lock of its own the file is never opened again: the lock would not come with it.
+int File::usable() const
+{
+    Connection& connection = *connection_;
+    if (!connection.isLost || connection.locks > 0)
+        return connection.descriptor;
+    if (!connection.recover())
+        fail("open");
+    // The server that lost this descriptor has lost the others', and with them their holds.
+    for (const std::shared_ptr<Connection>& other : heldFiles().all()) {
+        if (other != connection_ && other->locks == 0 && other->identity.device == connection.identity.device)
+            other->recover();
+    }
+    return connection.descriptor;
+}
+
+template <typename Call>
+auto File::retried(Call call) const
+{
+    try {
+        return call();
+    } catch (const Error&) {
+        if (!connection_->isLost || connection_->locks > 0)
+            throw;
+    }
+    return call();
 }
 
 std::int64_t File::size() const
@@ -116,18 +202,20 @@ std::int64_t File::size() const
     if (isShared_)
         return sizeOnServer();
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0)
-        throw host::failure("read", path_);
+    if (::fstat(connection_->descriptor, &status) != 0)
+        fail("read");
     return status.st_size;
 }
 
 // Also tells the client the length, which it needs in order to read beyond the end that it knew.
 std::int64_t File::sizeOnServer() const
 {
-    struct statx status {};
-    if (::statx(descriptor_, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status) != 0)
-        throw host::failure("read", path_);
-    return static_cast<std::int64_t>(status.stx_size);
+    return retried([this] {
+        struct statx status {};
+        if (::statx(usable(), "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &status) != 0)
+            fail("read");
+        return static_cast<std::int64_t>(status.stx_size);
+    });
 }
 
 // Only whole pages can be forgotten, so the range grows to the pages that it touches.
@@ -136,13 +224,13 @@ void File::forgetPages(std::int64_t offset, std::size_t size) const noexcept
     static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
     const std::int64_t start = offset / page * page;
     const std::int64_t end = (offset + static_cast<std::int64_t>(size) + page - 1) / page * page;
-    ::posix_fadvise(descriptor_, start, end - start, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(connection_->descriptor, start, end - start, POSIX_FADV_DONTNEED);
 }
 
 void File::forgetCache() const noexcept
 {
     if (isShared_)
-        ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_DONTNEED);
+        ::posix_fadvise(connection_->descriptor, 0, 0, POSIX_FADV_DONTNEED);
 }
 
 std::size_t File::readFromServer(std::int64_t offset, std::span<char> buffer) const
@@ -154,50 +242,53 @@ std::size_t File::readFromServer(std::int64_t offset, std::span<char> buffer) co
 
 std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
 {
-    if (isShared_ && !isCacheTrusted_)
-        forgetPages(offset, buffer.size());
-    std::size_t done = 0;
-    for (bool sizeChecked = !isShared_; done < buffer.size();) {
-        const ssize_t count = ::pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
-        if (count == 0 && !std::exchange(sizeChecked, true) && sizeOnServer() > offset + std::int64_t(done)) {
-            forgetPages(offset + done, buffer.size() - done); // the client had an end that another has moved
-            continue;
+    return retried([&] {
+        const int descriptor = usable();
+        if (isShared_ && !isCacheTrusted_)
+            forgetPages(offset, buffer.size());
+        std::size_t done = 0;
+        for (bool sizeChecked = !isShared_; done < buffer.size();) {
+            const ssize_t count = ::pread(descriptor, &buffer[done], buffer.size() - done, offset + done);
+            if (count == 0 && !std::exchange(sizeChecked, true) && sizeOnServer() > offset + std::int64_t(done)) {
+                forgetPages(offset + done, buffer.size() - done); // the client had an end that another has moved
+                continue;
+            }
+            if (count == 0)
+                break;
+            if (count > 0)
+                done += count;
+            else if (errno != EINTR)
+                fail("read");
         }
-        if (count == 0)
-            break;
-        if (count > 0)
-            done += count;
-        else if (errno != EINTR)
-            throw host::failure("read", path_);
-    }
-    return done;
+        return done;
+    });
 }
 
 void File::write(std::int64_t offset, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        const ssize_t count = ::pwrite(connection_->descriptor, bytes.data(), bytes.size(), offset);
         if (count >= 0) {
             bytes.remove_prefix(count);
             offset += count;
             unpublished_ = isShared_;
         } else if (errno != EINTR) {
-            throw host::failure("write", path_);
+            fail("write");
         }
     }
 }
 
 void File::resize(std::int64_t size)
 {
-    if (::ftruncate(descriptor_, size) != 0)
-        throw host::failure("write", path_);
+    if (::ftruncate(connection_->descriptor, size) != 0)
+        fail("write");
     unpublished_ = isShared_;
 }
 
 void File::sync()
 {
-    if (::fdatasync(descriptor_) != 0)
-        throw host::failure("write", path_);
+    if (::fdatasync(connection_->descriptor) != 0)
+        fail("write");
     unpublished_ = false;
 }
 
@@ -211,38 +302,69 @@ void File::renameTo(const QString& path)
 {
     if (::rename(host::pathOf(path_).c_str(), host::pathOf(path).c_str()) != 0)
         throw host::failure("replace", path);
-    path_ = path;
+    path_ = connection_->path = path;
 }
 
 bool File::hold(Sharing sharing)
 {
-    if (!tryLock(descriptor_, path_, sharing, host::holdByte))
+    if (!tryLock(sharing, host::holdByte))
         return false;
     struct stat own {};
     const auto named = host::statusOf(host::pathOf(path_));
-    if (named && ::fstat(descriptor_, &own) == 0 && own.st_dev == named->st_dev && own.st_ino == named->st_ino)
+    if (named && ::fstat(connection_->descriptor, &own) == 0 && own.st_dev == named->st_dev &&
+        own.st_ino == named->st_ino) {
+        if (!std::exchange(connection_->held, sharing))
+            heldFiles().add(connection_);
         return true;
-    host::setLock(descriptor_, F_UNLCK, host::holdByte);
+    }
+    host::setLock(connection_->descriptor, F_UNLCK, host::holdByte);
     return false;
+}
+
+// False when another's lock is in the way.
+bool File::tryLock(Sharing sharing, off_t start, off_t length) const
+{
+    if (host::setLock(usable(), lockType(sharing), start, length))
+        return true;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+        fail("lock");
+    return false;
+}
+
+bool File::awaitLock(Sharing sharing, off_t byte, Deadline deadline) const
+{
+    for (auto pause = 50us; !tryLock(sharing, byte); pause = std::min(pause * 2, 2000us)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+// A descriptor that the server has lost is mostly found here, before the operation has done anything.
+bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
+{
+    return retried([&] { return lockOnce(sharing, patience); });
 }
 
 // Everybody passes a turnstile on the way to the lock, and stays in it while waiting. So nobody who comes later
 // overtakes, be it a stream of readers or the writer who has just let go.
-bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
+bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
 {
-    bool locked = tryLock(descriptor_, path_, sharing, host::turnstileByte, 2);
+    bool locked = tryLock(sharing, host::turnstileByte, 2);
     if (!locked) {
         const Deadline deadline = std::chrono::steady_clock::now() + patience;
-        locked = awaitLock(descriptor_, path_, sharing, host::turnstileByte, deadline) &&
-                 awaitLock(descriptor_, path_, sharing, host::lockByte, deadline);
+        locked = awaitLock(sharing, host::turnstileByte, deadline) && awaitLock(sharing, host::lockByte, deadline);
     }
-    host::setLock(descriptor_, F_UNLCK, host::turnstileByte);
+    host::setLock(connection_->descriptor, F_UNLCK, host::turnstileByte);
+    connection_->locks += locked ? 1 : 0;
     return locked;
 }
 
 void File::unlock() const noexcept
 {
-    host::setLock(descriptor_, F_UNLCK, host::lockByte);
+    host::setLock(connection_->descriptor, F_UNLCK, host::lockByte);
+    connection_->locks = std::max(connection_->locks - 1, 0);
 }
 
 std::optional<File> hold(const QString& path, Sharing sharing)

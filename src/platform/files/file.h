@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,6 +22,12 @@ enum class Sharing { Shared, Exclusive };
 // On a network mount every workstation is a client of its own, whose caches of file data and lengths another's
 // writes do not reach. There a read and a size come from the server, never from such a cache, unless the caller
 // vouches for the cache; and what was written is sent to the server by publish().
+//
+// A server that restarts, or a connection that breaks, can leave the descriptor dead, and the holds and locks that
+// came with it gone. The call that finds so fails. Then the file is opened and held again, and so is every other
+// file of this process on that file system that holds and is not locked, by the next lock, read or size that is not
+// made under a lock of the file's own; writes in the meantime fail, since the lock that guarded them has gone. The
+// name must still lead to the same file, else that fails too.
 class File {
 public:
     enum class Mode {
@@ -34,8 +41,8 @@ public:
 
     // Nothing when there is no such file; any other failure is an Error.
     [[nodiscard]] static std::optional<File> openIfThere(const QString& path, Mode mode);
-    File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
+    File(File&& other) noexcept = default;
+    File& operator=(File&& other) noexcept = default;
     ~File();
 
     const QString& path() const { return path_; }
@@ -50,7 +57,7 @@ public:
             return std::tie(device, inode) < std::tie(other.device, other.inode);
         }
     };
-    const Identity& identity() const { return identity_; }
+    const Identity& identity() const;
 
     // When the file's status had last changed, in nanoseconds, as this object found it on opening. With the identity
     // it tells the file from a later one that is given the same number.
@@ -94,13 +101,26 @@ public:
     [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
     void unlock() const noexcept;
 
+    // The descriptor and what the server keeps of it, which this file's source keeps to itself.
+    struct Connection;
+
 private:
     void forgetPages(std::int64_t offset, std::size_t size) const noexcept;
     std::int64_t sizeOnServer() const;
+    bool tryLock(Sharing sharing, off_t start, off_t length = 1) const;
+    bool awaitLock(Sharing sharing, off_t byte, std::chrono::steady_clock::time_point deadline) const;
+
+    // The descriptor for a call that may open the file again first.
+    int usable() const;
+    [[noreturn]] void fail(const QString& action) const;
+
+    // Runs the call, and once more when it found the descriptor lost and the file may be opened again.
+    template <typename Call>
+    auto retried(Call call) const;
+    bool lockOnce(Sharing sharing, std::chrono::milliseconds patience) const;
 
     QString path_;
-    int descriptor_ = -1;
-    Identity identity_;
+    std::shared_ptr<Connection> connection_;
     std::int64_t changedBeforeOpening_ = 0;
     bool isShared_ = false;
     bool isCacheTrusted_ = false;

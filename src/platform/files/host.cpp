@@ -69,6 +69,33 @@ bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& as
     return known[device] = ask(system) && isNetworkType(system.f_type);
 }
 
+bool isConnectionLost(int error)
+{
+    constexpr std::array lost = {ENOTCONN,     ESHUTDOWN, ECONNABORTED, ECONNRESET, ECONNREFUSED, ETIMEDOUT,
+                                 EHOSTDOWN,    EHOSTUNREACH, ENETDOWN,  ENETUNREACH, ENETRESET};
+    return std::ranges::count(lost, error) > 0;
+}
+
+enum class Reach { Local, Network, Lost };
+
+// How the place of a path is reached: the nearest level of it that is there tells.
+Reach reachOf(const QString& systemPath)
+{
+    Path level = pathOf(systemPath);
+    if (level.empty() && systemPath.size() >= 2 && systemPath[1] == ':') // the drive leads nowhere now
+        level = pathOf(QString("C:\\Drives\\") + systemPath[0]);
+    for (; !level.empty(); level = parentOf(level)) {
+        struct statfs system {};
+        if (::statfs(level.c_str(), &system) == 0)
+            return isNetworkType(system.f_type) ? Reach::Network : Reach::Local;
+        if (isConnectionLost(errno))
+            return Reach::Lost;
+        if (level == "/")
+            break;
+    }
+    return Reach::Local;
+}
+
 } // namespace
 
 bool isNetworkMount(int descriptor, dev_t device)
@@ -76,26 +103,25 @@ bool isNetworkMount(int descriptor, dev_t device)
     return isNetworkDevice(device, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
 }
 
+// A look-up for a name that is to be made must not be answered from what the client has cached of names, so it asks
+// the server. Linking the folder to the name is such a look-up, and can make nothing: no system links a folder.
+bool isNamedOnServer(const Path& path)
+{
+    return ::linkat(AT_FDCWD, parentOf(path).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+           errno == EEXIST;
+}
+
 bool isFileNamed(const Path& path)
 {
-    const auto status = statusOf(path);
-    if (!status || !S_ISREG(status->st_mode))
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    // The client checks a name that it knows again once the name is older than its timeout for names (a second on
-    // GlusterFS); within it, a name taken away is known to have gone only if the file went with it. Else the file
-    // lives on, and taking away one of its names changed its status just now, by the server's clock. Ten seconds
-    // leave room for a clock that is a few seconds off.
-    constexpr auto lastChanges = std::chrono::seconds(10);
-    const auto changed = std::chrono::seconds(status->st_ctim.tv_sec);
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto isOnNetwork = [&] {
-        return isNetworkDevice(status->st_dev,
-                               [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
-    };
-    if (now - changed > lastChanges || !isOnNetwork())
+    const bool isOnNetwork =
+        isNetworkDevice(status.st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
+    if (!isOnNetwork)
         return true;
-    const QString name = QFile::decodeName(std::filesystem::path(path).filename().c_str());
-    return entries(parentOf(path)).contains(name);
+    // The look-up has brought the client's view of the name up to date, and with it the status.
+    return isNamedOnServer(path) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 Path pathOf(const QString& systemPath)
@@ -170,10 +196,26 @@ bool setLock(int descriptor, short type, off_t start, off_t length)
     return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
+bool mayHaveLostDescriptor(int error)
+{
+    return error == EBADF || error == EBADFD || error == ESTALE || isConnectionLost(error);
+}
+
 Error failure(const QString& action, const QString& systemPath, Origin origin)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return Error(ErrorNumber::FileAccess, QString("Cannot %1 %2: %3.").arg(action, systemPath, reason), origin);
+    const int error = errno;
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString message = QString("Cannot %1 %2: %3.").arg(action, systemPath, reason);
+    const Reach reach = isConnectionLost(error) ? Reach::Lost : reachOf(systemPath);
+    errno = error;
+    switch (reach) {
+    case Reach::Lost:
+        return {ErrorNumber::Unreachable, QString("The share %1 cannot be reached. %2").arg(systemPath.left(2), message),
+                origin};
+    case Reach::Network: return {ErrorNumber::ServerFailed, message, origin};
+    case Reach::Local: break;
+    }
+    return {ErrorNumber::FileAccess, message, origin};
 }
 
 Claim::Claim(const Path& file) : descriptor_(::open(file.c_str(), O_RDWR | probeFlags))

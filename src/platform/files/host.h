@@ -34,9 +34,9 @@ std::optional<struct stat> statusOf(const Path& path);
 // `device` is the one that the descriptor's status gives.
 bool isNetworkMount(int descriptor, dev_t device);
 
-// Whether the path names a regular file. On a network mount a name that another machine has just taken away can still
-// lead this client to the file, as long as the file lives on under another name, and even a look that asks the server
-// finds the file then: for a file whose status changed in the last seconds, the folder's listing tells.
+// Whether the path names a regular file. On a network mount the name is asked of the server: a name that another
+// machine has just taken away can still lead this client to the file, for as long as the file lives on under another
+// name, and even a look that asks the server for the file's status finds the file then.
 bool isFileNamed(const Path& path);
 
 // The names in a folder, in no order.
@@ -50,8 +50,12 @@ bool syncFolder(const Path& folder);
 // Takes, changes or (with F_UNLCK) drops a lock. Never waits.
 bool setLock(int descriptor, short type, off_t start, off_t length = 1);
 
-// An error that ends in the reason for the last failed call: "Cannot read C:\A.TXT: Permission denied."
+// An error that ends in the reason for the last failed call: "Cannot read C:\A.TXT: Permission denied.". Its number
+// tells a failure of a share's server, and a share that cannot be reached, from any other.
 Error failure(const QString& action, const QString& systemPath, Origin origin = Origin());
+
+// Whether a call that failed so may have found its descriptor dead: the server lost it, or the connection to it.
+bool mayHaveLostDescriptor(int error);
 
 // Keeps others from holding a file for as long as this object lives, so that it can be erased, moved or replaced.
 // False when the file is in use. A missing file is claimed at once.
