@@ -6,6 +6,18 @@ share_volume=corvanelle
 share_folder=
 share_server=
 share_pids=()
+share_bricks=()
+
+# What share_up builds into the volume before it starts, and the machine of its last mount: set them before.
+share_error_gen=   # yes: the server can be made to fail calls, by share_fail
+share_delay=       # microseconds that the server holds every call
+share_skew=        # seconds, with their sign, by which the clock of the last mount's machine is off
+share_faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+
+# share_clock <skew>: the environment of a program on the machine whose clock is off by that many seconds.
+share_clock() {
+    echo "LD_PRELOAD=$share_faketime" "FAKETIME=$1" FAKETIME_DONT_FAKE_MONOTONIC=1
+}
 
 # share_up <mounts> [replica]: prints nothing; leaves the mount points in share_mounts.
 share_up() {
@@ -30,7 +42,10 @@ share_up() {
         gluster --mode=script volume stop "$share_volume" force >/dev/null 2>&1 || true
         gluster --mode=script volume delete "$share_volume" >/dev/null
     fi
-    for i in $(seq "$replica"); do brick+=("$host:$share_folder/brick$i"); done
+    for i in $(seq "$replica"); do
+        brick+=("$host:$share_folder/brick$i")
+        share_bricks+=("$share_folder/brick$i")
+    done
     if ((replica > 1)); then
         gluster --mode=script volume create "$share_volume" replica "$replica" "${brick[@]}" force >/dev/null
     else
@@ -38,13 +53,24 @@ share_up() {
     fi
     # The settings that GlusterFS ships for databases; the mounts keep every cache of their own.
     gluster --mode=script volume set "$share_volume" group db-workload >/dev/null
+    if [[ -n $share_error_gen ]]; then # the translator that fails calls, failing none yet
+        share_set debug.error-gen posix debug.error-failure 0 debug.random-failure on
+    fi
+    if [[ -n $share_delay ]]; then
+        share_set debug.delay-gen posix delay-gen.delay-percentage 100% delay-gen.delay-duration "$share_delay" \
+            delay-gen.enable "$share_fops"
+    fi
     gluster --mode=script volume start "$share_volume" >/dev/null
-    for pid in /var/run/gluster/vols/"$share_volume"/*.pid; do share_pids+=("$(cat "$pid")"); done
+    share_note_bricks
     share_mounts=()
     for i in $(seq "$mounts"); do
         mkdir "$share_folder/mount$i"
-        glusterfs --volfile-server="$host" --volfile-id="$share_volume" --pid-file="$share_folder/mount$i.pid" \
-            --log-file="$share_folder/mount$i.log" "$share_folder/mount$i"
+        local clock=()
+        if [[ -n $share_skew ]] && ((i == mounts)); then
+            read -ra clock <<<"$(share_clock "$share_skew")"
+        fi
+        env "${clock[@]}" glusterfs --volfile-server="$host" --volfile-id="$share_volume" \
+            --pid-file="$share_folder/mount$i.pid" --log-file="$share_folder/mount$i.log" "$share_folder/mount$i"
         share_pids+=("$(cat "$share_folder/mount$i.pid")")
         for _ in $(seq 50); do mountpoint -q "$share_folder/mount$i" && break; sleep 0.2; done
         share_mounts+=("$share_folder/mount$i")
@@ -52,11 +78,65 @@ share_up() {
     chmod 777 "${share_mounts[0]}"
 }
 
+# Every call that a workstation makes of the server.
+share_fops=access,create,entrylk,fentrylk,fgetxattr,finodelk,flush,fsetxattr,fstat,fsync,fsyncdir,ftruncate,\
+getxattr,inodelk,link,lk,lookup,mkdir,open,opendir,rchecksum,readdir,readdirp,readv,rename,rmdir,setattr,\
+fsetattr,stat,statfs,truncate,unlink,writev,xattrop,fxattrop,discard,zerofill,seek,lease,getactivelk,setactivelk
+
+# share_set <option> <value> [<option> <value>...]
+share_set() {
+    while (($#)); do
+        gluster --mode=script volume set "$share_volume" "$1" "$2" >/dev/null
+        shift 2
+    done
+}
+
+# Notes the pids of the bricks that run now, for share_down.
+share_note_bricks() {
+    local pid
+    for pid in /var/run/gluster/vols/"$share_volume"/*.pid; do share_pids+=("$(cat "$pid")"); done
+}
+
+# share_brick_online <brick folder>: whether the server counts that brick as running.
+share_brick_online() {
+    gluster --mode=script volume status "$share_volume" "$(hostname):$1" detail 2>/dev/null | grep -q '^Online.*: Y'
+}
+
+# share_kill_brick <brick folder>: ends the brick's process as a power cut would, and waits until the server knows.
+share_kill_brick() {
+    local pid
+    pid=$(gluster --mode=script volume status "$share_volume" "$(hostname):$1" detail 2>/dev/null |
+        awk -F: '/^Pid/ { gsub(/ /, "", $2); print $2 }')
+    [[ -n $pid ]] && kill -KILL "$pid"
+    while share_brick_online "$1"; do sleep 0.2; done
+}
+
+# Starts every brick that is down, and waits until each runs and its clients have found it.
+share_start_bricks() {
+    local brick
+    gluster --mode=script volume start "$share_volume" force >/dev/null
+    for brick in "${share_bricks[@]}"; do
+        until share_brick_online "$brick"; do sleep 0.2; done
+    done
+    share_note_bricks
+}
+
+# Heals a volume of replicas after a brick was away, and waits until no entry is left to heal.
+share_heal() {
+    gluster --mode=script volume heal "$share_volume" >/dev/null
+    while gluster --mode=script volume heal "$share_volume" info 2>/dev/null | grep -q '^Number of entries: [1-9]'; do
+        sleep 1
+    done
+}
+
 share_down() {
     [[ -n $share_folder ]] || return 0
     local mount pid
+    share_note_bricks 2>/dev/null # also those started again since
     for mount in "$share_folder"/mount*; do
-        mountpoint -q "$mount" && umount "$mount"
+        [[ -d $mount ]] || continue
+        mountpoint -q "$mount" 2>/dev/null && umount "$mount"
+        grep -q " $mount " /proc/mounts && umount -l "$mount" # a client that was killed leaves its mount dead
     done
     if gluster --mode=script volume info "$share_volume" >/dev/null 2>&1; then
         gluster --mode=script volume stop "$share_volume" force >/dev/null 2>&1 || true
@@ -70,5 +150,5 @@ share_down() {
         wait "$share_server" 2>/dev/null || true
     fi
     rm -rf "$share_folder"
-    share_folder= share_server= share_pids=()
+    share_folder= share_server= share_pids=() share_bricks=()
 }
