@@ -140,6 +140,7 @@ TEST_F(SearchForms, LetAChoiceBeTakenBackButNotACategoryBeSkipped)
         form.type("Addressee", "gone");
         form.click("Search");
         EXPECT_THAT(dialogs.takeBoxes(), ElementsAre(noneFound));
+        EXPECT_EQ(Table(app.workstation.tempDir + "TMPIN.DBF", Access::ReadOnly).rowCount(), 0) << "the last hits";
 
         form.focus("Category");
         form.press(Qt::Key_Tab);
