@@ -17,6 +17,12 @@ QString storable(QString text)
     return text.removeIf([](QChar character) { return !codepage::canStore(character); });
 }
 
+// What the box shows of a stored text, whose lines may end in CR LF, CR or LF.
+QString shownAs(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
 } // namespace
 
 MemoBox::MemoBox(Form& form, int lines) : EntryBox(form, this), lines_(lines)
@@ -35,7 +41,10 @@ QString MemoBox::value() const
 
 void MemoBox::setValue(const QString& value)
 {
-    enter(value);
+    // A form shows its rows again whenever the user comes back to it. Where the text is the same, so is his place in
+    // it.
+    if (toPlainText() != shownAs(value))
+        enter(value);
     settle();
 }
 

@@ -13,6 +13,10 @@ public:
 
     // With CR LF between its lines, as memos are stored.
     QString value() const;
+
+    // A text other than the one shown starts with the cursor at its start. The text that the box already shows, as
+    // when a form shows its rows again on the user's return, leaves the cursor, the selection and the scrolling as
+    // they were.
     void setValue(const QString& value);
 
     // Replaces the text as the user might have: the box then counts as modified.

@@ -112,7 +112,7 @@ private:
     void showLegends()
     {
         showLegendCompanies(app(), legends_.at(pages_->currentIndex()));
-        refresh();
+        reread();
     }
 
     Selection selection_;

@@ -4,6 +4,8 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
+#include <functional>
+
 namespace corvanelle {
 namespace {
 
@@ -15,6 +17,16 @@ QString tableOf(LinkedRegister::List list)
 const Tag& tagOf(LinkedRegister::List list)
 {
     return list == LinkedRegister::List::Jobs ? KALJOBS1 : KALENQ1;
+}
+
+QString faultOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const RegisterFault& error) {
+        return error.message();
+    }
+    return {};
 }
 
 } // namespace
@@ -30,18 +42,25 @@ bool LinkedRegister::has(List list) const
 
 QString LinkedRegister::fault(List list) const
 {
-    try {
+    return faultOf([&] {
         std::ignore = rows(list).first();
         std::ignore = getClientNameByRef({});
-    } catch (const RegisterFault& error) {
-        return error.message();
-    }
-    return {};
+    });
 }
 
 bool LinkedRegister::hasParameters() const
 {
     return hasTable("KALPM");
+}
+
+QString LinkedRegister::filingFault(List list) const
+{
+    if (!hasParameters())
+        return {};
+    return faultOf([&] {
+        std::ignore = rows(list).first();
+        std::ignore = roots();
+    });
 }
 
 Rows LinkedRegister::rows(List list) const

@@ -55,6 +55,10 @@ public:
     // The folder rule counts it as linked when it has its parameter table.
     bool hasParameters() const;
 
+    // What keeps the folder rule from giving the folder of a document numbered from the list, in words fit for the
+    // user; empty when nothing does, as when the rule does without the register.
+    QString filingFault(List list) const;
+
     // In the order of their numbers.
     Rows rows(List list) const;
     Row find(List list, const QString& number) const;

@@ -49,11 +49,18 @@ void packAndCopy(const App& app, const QString& folder, Console& console)
     batch::write(backupBatch, {"@ECHO OFF", "ECHO ** Zipping Up Data **", addCall(app.workstation, data + name, data),
                                "Echo *** Insert Removable Disc In Selected Drive ***", "Pause",
                                copyCall(data + name, folder + name), "Echo *** Done ***", "Pause"});
-    batch::run(backupBatch, console, [&](const QString& copy) {
-        if (files::lastModified(data + name) == packedBefore)
-            throw Error(ErrorNumber::FileAccess, "The zip program made no new archive.");
-        checkArchive(copy);
-    });
+    try {
+        batch::run(backupBatch, console, [&](const QString& copy) {
+            if (files::lastModified(data + name) == packedBefore)
+                throw Error(ErrorNumber::FileAccess, "The zip program made no new archive.");
+            checkArchive(copy);
+        });
+    } catch (const Error&) {
+        // What a failed run packed is no back-up, and is not to lie in the data folder as if it were one.
+        if (files::lastModified(data + name) != packedBefore)
+            files::erase(data + name);
+        throw;
+    }
 }
 
 void recordBackupDate(App& app)

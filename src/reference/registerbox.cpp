@@ -33,16 +33,19 @@ Row rowOf(const Rows& rows, const QString& start)
     return {};
 }
 
-// The register is another program's, which is the one to mend it; until then its numbers are typed. The user hears
-// of each fault once, and not at every form.
+// The register is another program's, which is the one to mend it; until then its numbers are typed, where the folder
+// rule can file a document without what cannot be read. The user hears of each fault once, and not at every form.
 bool isReadable(App& app, const LinkedRegister& linked, LinkedRegister::List list)
 {
     const QString fault = linked.fault(list);
     if (!fault.isEmpty() && !app.remembered.registerFaults.contains(fault)) {
         app.remembered.registerFaults.insert(fault);
-        app.dialogs.warn("The Tarvolis register cannot be read, so its enquiry and job numbers cannot be picked. "
-                         "Type them in instead.\n\n" +
-                             fault,
+        const QString advice = linked.filingFault(list).isEmpty()
+                                   ? "Type them in instead."
+                                   : QString("Nor can a document be filed under %1 number until it is mended.")
+                                         .arg(list == LinkedRegister::List::Jobs ? "a job" : "an enquiry");
+        app.dialogs.warn("The Tarvolis register cannot be read, so its enquiry and job numbers cannot be picked. " +
+                             advice + "\n\n" + fault,
                          "Problem");
     }
     return fault.isEmpty();
@@ -70,18 +73,24 @@ TextBox* addNumberBox(Panel& panel, const QString& label, const Numbers& numbers
     App& app = panel.form().app();
     TextBox* box = panel.addCode(label, document, numbers.field);
     box->setAccessibleName(numbers.thing + " No.");
+    bool picks = true;
     if (entry == NumberEntry::FollowsLink) {
+        // A number typed while the register cannot be read still takes the register's form, in which the folder rule
+        // looks it up.
         const LinkedRegister linked(app.project());
-        if (!linked.has(LinkedRegister::List::Enquiries) || !isReadable(app, linked, LinkedRegister::List::Enquiries))
+        if (!linked.has(LinkedRegister::List::Enquiries))
             return box;
         box->setDigitsOnly();
+        picks = isReadable(app, linked, LinkedRegister::List::Enquiries);
     }
     box->setSelectOnEntry();
     box->onLeft([box] { box->enter(box->isEmpty() ? QString() : aligned(box->value())); });
-    box->addPicker("search", "Pick " + numbers.thing, [&app, &numbers, box] {
-        if (const auto number = pick(app, numbers, box->value()))
-            box->setValue(*number);
-    });
+    if (picks) {
+        box->addPicker("search", "Pick " + numbers.thing, [&app, &numbers, box] {
+            if (const auto number = pick(app, numbers, box->value()))
+                box->setValue(*number);
+        });
+    }
     return box;
 }
 

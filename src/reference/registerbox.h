@@ -6,7 +6,8 @@
 namespace corvanelle {
 
 enum class NumberEntry {
-    // While a register is linked: digits, right-aligned on leaving, and a picker. Otherwise free text and no picker.
+    // While a register is linked: digits, right-aligned on leaving, and a picker, which is left out while the register
+    // cannot be read. Otherwise free text and no picker.
     FollowsLink,
     // Free text, right-aligned on leaving, and a picker that does nothing without its table.
     AlwaysAligned,

@@ -4,7 +4,6 @@
 #include "platform/base/codepage.h"
 
 #include <numeric>
-#include <unordered_set>
 
 namespace corvanelle {
 namespace {
@@ -41,21 +40,6 @@ Key prefixOf(const QStringList& chain)
     return {chain.begin(), std::ranges::find_if(chain, &QString::isEmpty)};
 }
 
-// A scan that reads the file in order and stops early has met every row up to the last one it read. A walk along the
-// tag would by then have met only those before the first row that the scan did not reach, and found only the hits
-// among them.
-std::vector<Row> hitsAlongTag(const Scan& scan, std::vector<Row> hits, RowNumber lastRead)
-{
-    std::unordered_set<RowNumber> met;
-    for (const Row& row : scan.table.rows(scan.tag, Key{})) {
-        if (row.number() > lastRead)
-            break;
-        met.insert(row.number());
-    }
-    std::erase_if(hits, [&met](const Row& hit) { return !met.contains(hit.number()); });
-    return scan.table.sorted(scan.tag, std::move(hits));
-}
-
 std::size_t codeOf(char byte)
 {
     return static_cast<unsigned char>(byte);
@@ -74,21 +58,16 @@ std::vector<Row> criteriaScan(App& app, const Scan& scan)
     std::vector<Row> hits;
     hits.reserve(prefix.empty() ? scan.table.rowCount() : 0);
     std::size_t scanned = 0;
-    std::optional<RowNumber> stoppedAt;
     for (const Row& row : prefix.empty() ? scan.table.rows() : scan.table.rows(scan.tag, prefix)) {
         ++scanned;
         // A row keeps the whole block that it was read in alive, so rare hits are copied out of theirs.
         if (scan.passes(row))
             hits.push_back(hits.size() * 2 < scanned ? row.with({}) : row);
-        if (esc.wasPressed()) {
-            stoppedAt = row.number();
+        if (esc.wasPressed())
             break;
-        }
     }
     app.dialogs.notify({}, {});
-    if (!prefix.empty())
-        return hits;
-    return stoppedAt ? hitsAlongTag(scan, std::move(hits), *stoppedAt) : scan.table.sorted(scan.tag, std::move(hits));
+    return prefix.empty() ? scan.table.sorted(scan.tag, std::move(hits)) : hits;
 }
 
 // Horspool's search, on the stored bytes.

@@ -19,7 +19,7 @@ struct Scan {
 };
 
 // The rows that pass, in the tag's order. Shows "Searching...", keeps the windows painted, and stops at Esc with the
-// hits so far: those that a walk along the tag would have found by then, however the rows were read.
+// hits among the rows read so far, in the tag's order too, in whatever order the rows were read.
 std::vector<Row> criteriaScan(App& app, const Scan& scan);
 
 // A "(Contains)" criterion. Letter case and the blanks around it do not count; an empty one is met by every row.

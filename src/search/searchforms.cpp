@@ -7,6 +7,7 @@
 #include "reference/wordbox.h"
 #include "search/criteria.h"
 #include "search/hitlists.h"
+#include "search/hits.h"
 
 namespace corvanelle {
 namespace {
@@ -40,7 +41,8 @@ class CriteriaForm : public Form {
 protected:
     using Finder = std::function<std::vector<Row>(const Criteria&)>;
 
-    CriteriaForm(App& app, const Variant& variant) : Form(app, variant.name, variant.caption)
+    CriteriaForm(App& app, const Variant& variant)
+        : Form(app, variant.name, variant.caption), direction_(variant.direction)
     {
         const bool outgoing = variant.direction == Direction::Outgoing;
         Panel& parties = addRow();
@@ -63,17 +65,21 @@ protected:
         onOpened([this] { std::ranges::for_each(findChildren<QLineEdit*>(), selectOnEntry); });
     }
 
-    // The hits; when there are none, the user has been told.
+    // The hits; when there are none, the user has been told, and the work table of the last search is empty too.
     std::vector<Row> find(const Finder& finder)
     {
         const auto canBeMet = [](const DropDownBox* box) { return box->isEmpty() || box->isListed(); };
         std::vector<Row> hits;
         if (std::ranges::all_of(std::array{correspondent_->company, owner_, category_}, canBeMet))
             hits = finder(criteria());
-        if (hits.empty())
+        if (hits.empty()) {
+            makeHitTable(app(), direction_, {});
             refuse("No correspondence matching your criteria was found.", "No Records Found");
+        }
         return hits;
     }
+
+    Direction direction_;
 
 private:
     void addDates(Panel& panel, const QString& name)
@@ -122,7 +128,6 @@ public:
     Search(App& app, Direction direction, QString current)
         : CriteriaForm(app, {direction == Direction::Outgoing ? "SEARCH" : "SEARCHINCOMING", "Search Correspondence",
                              direction}),
-          direction_(direction),
           handedBack_(std::move(current)),
           number_(addGroup("Or Go Straight to a Document").addCode("Doc. Reference No.", {}, kalin::DOCNO.width))
     {
@@ -153,7 +158,6 @@ private:
             handedBack_ = saved;
     }
 
-    Direction direction_;
     QString handedBack_;
     TextBox* number_;
 };

@@ -73,6 +73,41 @@ TEST_F(Boxes, OverwriteUntilInsertIsPressed)
     });
 }
 
+TEST_F(Boxes, AMemoShownAgainOnTheUsersReturnKeepsHisPlaceInIt)
+{
+    QString stored = "COMM1 typing\r\nPENDING";
+    MemoBox* memo = form.addMemo("Memo", stored);
+    memo->onEdited([&] { stored = memo->value(); });
+    form.onActivated([&] { memo->setValue(stored); }); // as a form that reads its row again
+    form.addButton("&Legends...", [this] {
+        Form legend(app, "LEGEND", "Legend");
+        legend.addCloseButton();
+        legend.run();
+    });
+    use([&](Driver& user) {
+        user.focus("Memo");
+        user.press(Qt::CTRL | Qt::Key_End);
+        user.click("Legends...", {"LEGEND", [](Driver& legend) { legend.press(Qt::Key_Escape); }});
+        user.typeOn("XY");
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(stored, "COMM1 typing\r\nPENDINGXY");
+
+        user.focus("Memo");
+        user.press(Qt::Key_Home);
+        user.press(Qt::Key_Insert);
+        user.comeBack();
+        user.typeOn("Z");
+        user.press(Qt::Key_Insert);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(stored, "COMM1 typing\r\nZPENDINGXY");
+
+        stored = "Saved at another desk";
+        user.focus("Memo");
+        user.comeBack();
+        EXPECT_EQ(user.text("Memo"), stored);
+    });
+}
+
 TEST_F(Boxes, ChangesHoldOnlyWhatTheUserChanged)
 {
     const Row company = addCompany("ACME", {{kalcomp::CONTACT, "small"}, {kalcomp::COMMENTS, "a\nb"}});

@@ -141,6 +141,37 @@ TEST_F(Hub, TheStampGoesAboveTheCommentsWithTheCursorAfterIt)
     EXPECT_EQ(findCompany(project(), "ACME")[kalcomp::COMMENTS], stamp + "\r\n" + stamp + "Rang\r\n");
 }
 
+TEST_F(Hub, TypingGoesOnWhereItWasAfterTheLegendsOrAnotherWindow)
+{
+    const QString stamp = "[ADMIN: 29/12/2026 - 23:01] ";
+    project().kalcomp().update(findCompany(project(), "ACME"), {{kalcomp::COMMENTS, "COMM1 typing PENDING"}});
+    project().kalcont().update(findContact(project(), "ACME", "SMITH"), {{kalcont::COMMENTS, stamp + "\r\nRang"}});
+    const Visit closedByEsc{"LEGENDCOMPANIES", [](Driver& legend) { legend.press(Qt::Key_Escape); }};
+    const Visit closedByItsBox{"LEGENDCOMPANIES", [](Driver& legend) { legend.form().close(); }};
+    inHub([&](Driver& hub) {
+        hub.click("Company Comments");
+        hub.focus("Comments on the company");
+        hub.press(Qt::CTRL | Qt::Key_End);
+        hub.click("Legends...", closedByEsc);
+        hub.typeOn("XY");
+        hub.comeBack();
+        hub.typeOn("Z");
+
+        hub.grid("Contacts").select("Code", "SMITH");
+        hub.click("Contact Comments");
+        hub.focus("Comments on the contact");
+        hub.press(Qt::Key_Insert);
+        hub.press(Qt::CTRL | Qt::Key_Home);
+        hub.press(Qt::Key_End);
+        hub.click("Legends...", closedByItsBox);
+        hub.typeOn("XY");
+        hub.press(Qt::Key_Insert);
+        hub.click("Company Comments");
+    });
+    EXPECT_EQ(findCompany(project(), "ACME")[kalcomp::COMMENTS], "COMM1 typing PENDINGXYZ");
+    EXPECT_EQ(findContact(project(), "ACME", "SMITH")[kalcont::COMMENTS], stamp + "XY\r\nRang");
+}
+
 TEST_F(Hub, PagesAndButtonsFollowTheRightsAndTheLegendFollowsThePage)
 {
     const auto legendShows = [](const QString& first) {

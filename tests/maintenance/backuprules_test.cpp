@@ -148,17 +148,27 @@ TEST_F(BackupRules, BothRefuseAnUnfitFolderAndADatabaseInUse)
     EXPECT_THAT(console.lines, IsEmpty());
 }
 
-TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDate)
+TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDateAndTakesAwayWhatItPacked)
 {
     backUpAndChange();
     const QByteArray former = files::read(archive);
     clock.time = clock.time.addDays(1);
-    const auto expectFailure = [&](const char* reason) {
+    const QString name = "P1(Corvanelle).ZIP";
+    const QString packed = dataLocation + name;
+    QStringList dataFiles = files::list(dataLocation, "*", files::Entries::Files);
+    dataFiles.removeAll(name);
+    const auto expectFailure = [&](const char* reason, const QByteArray& packedBefore = {}) {
         EXPECT_EQ(backUpTo(disc), RunOutcome::Failed);
         EXPECT_THAT(dialogs.takeTexts(), ElementsAre(saying(reason)));
         EXPECT_EQ(files::read(archive), former);
         EXPECT_THAT(files::listTree(disc), ElementsAre("P1(Corvanelle).ZIP"));
         EXPECT_EQ(getDescByRef(project(), parameter::lastBackup), "05/03/2024");
+        if (packedBefore.isEmpty())
+            EXPECT_FALSE(files::exists(packed)) << reason;
+        else
+            EXPECT_EQ(files::read(packed), packedBefore) << "an archive that the run did not make stays";
+        const QStringList allowed = dataFiles + (packedBefore.isEmpty() ? QStringList() : QStringList{name});
+        EXPECT_THAT(files::list(dataLocation, "*", files::Entries::Files), testing::IsSubsetOf(allowed));
     };
 
     std::optional<test::FaultAt> fullDisc;
@@ -171,13 +181,16 @@ TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDate)
 
     const std::vector<std::pair<QByteArray, const char*>> zipPrograms = {
         {"echo out of tape; exit 1", "out of tape"},
-        {"exit 0", "made no new archive"},
         {R"(truncate -s 500 "$2")", "Not a zip archive"},
     };
     for (const auto& [commands, reason] : zipPrograms) {
         test::writeScript(zipProgram(app.workstation), commands);
         expectFailure(reason);
     }
+    // A zip program that packs nothing leaves an archive that it did not make.
+    test::writeScript(zipProgram(app.workstation), "exit 0");
+    makeFile(packed, "packed by an earlier run");
+    expectFailure("made no new archive", "packed by an earlier run");
 }
 
 TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)

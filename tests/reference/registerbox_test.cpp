@@ -108,7 +108,7 @@ TEST_F(RegisterNumbers, AnUnreadableRegisterIsNamedOnceAndItsNumbersAreTyped)
         EXPECT_FALSE(form.isShown("Pick Job"));
         form.type("Enquiry No.", "e12");
     });
-    EXPECT_EQ(typed[kalin::ENQNO], "E12");
+    EXPECT_EQ(typed[kalin::ENQNO], "        12") << "in the register's form, in which the folder rule finds it";
     EXPECT_EQ(dialogs.takeBoxes().size(), 1);
     fill(NumberEntry::FollowsLink, [](Driver&) {});
     EXPECT_THAT(dialogs.takeBoxes(), testing::IsEmpty());

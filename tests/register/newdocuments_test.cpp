@@ -148,6 +148,42 @@ TEST_F(NewDocuments, ALetterWithoutATemplateKeepsItsRowButNotALeftOverFile)
     EXPECT_THAT(files::list(root + R"(General\ACME____\)"), ElementsAre("00000001(1).DOC"));
 }
 
+TEST_F(NewDocuments, AnUnreadableRegisterAdvisesTypingOnlyWhereALetterCanBeFiledSo)
+{
+    linkRegister(project());
+    makeFile(templateFile(project(), "LETTER"), "[OUR REF]");
+    struct Case {
+        const char* damaged;
+        bool typingDoes; // the folder rule reads no clients
+    };
+    for (const auto& [damaged, typingDoes] : {Case{"KALJOBS.CDX", false}, Case{"KALCLNT.CDX", true}}) {
+        const QString table = QString("C:\\Tarvolis\\") + damaged;
+        const QByteArray sound = files::read(table);
+        files::write(table, QByteArray(1024, 'x'));
+        const QStringList registerFiles = files::listTree("C:\\Tarvolis\\");
+        Visits visits{{"COMPOSE", [&](Driver& form) {
+                           if (form.isShown("Pick Job"))
+                               form.click("Pick Job");
+                           const QStringList told = dialogs.takeTexts();
+                           ASSERT_EQ(told.size(), 1) << damaged;
+                           EXPECT_EQ(told[0].contains("Type them in instead."), typingDoes) << told[0].toStdString();
+                           EXPECT_TRUE(told[0].contains(damaged)) << told[0].toStdString();
+                           fillIn(form, "LETTER");
+                           form.type("Job No.", "1234");
+                           form.click("Compose...");
+                           EXPECT_EQ(form.isOpen(), !typingDoes);
+                           EXPECT_EQ(dialogs.takeTexts().filter("cannot be read").size(), typingDoes ? 0 : 1);
+                       }}};
+        if (typingDoes)
+            visits.push_back(noOptions);
+        drive([&] { composeLetter(app, "ACME", "JONES"); }, visits);
+        EXPECT_EQ(project().kalin().rows().toVector().size(), typingDoes ? 1 : 0) << damaged;
+        EXPECT_EQ(files::listTree("C:\\Tarvolis\\"), registerFiles) << damaged;
+        files::write(table, sound);
+    }
+    EXPECT_THAT(desktop.opened, ElementsAre(R"(C:\Jobs\1234 ACME New Office Leeds\General\ACME____\00000001.DOC)"));
+}
+
 TEST_F(NewDocuments, CeasedCorrespondentsAreRefusedAsFarAsEachFormCares)
 {
     composeLetter(app, "BUST", "");

@@ -113,16 +113,18 @@ TEST_F(Scans, AgreeWithAPlainFilterAndKeepTheTagsOrder)
     }
 }
 
-TEST_F(Scans, StopAtEscWithTheHitsThatTheTagsOrderHadMetAndHoldUpNobody)
+TEST_F(Scans, StopAtEscWithTheHitsMetSoFarInTheTagsOrderAndHoldUpNobody)
 {
-    // The file is read in its own order, and in the tag's order its first hundred rows come last.
+    // The file is read in its own order, as outside code left it: in the tag's order its last row comes first and its
+    // first hundred rows come last.
     Table& table = project().kalin();
-    const Row model = addOutgoing({{kalin::MADEBY, "B"}}).row;
+    const Row model = addOutgoing({{kalin::MADEBY, "C"}}).row;
     table.locked([&] {
-        for (int number = 2; number <= 3000; ++number)
-            table.append(model, {{kalin::DOCNO, paddedNumber(number)}, {kalin::MADEBY, number <= 100 ? "B" : "A"}});
+        for (int number = 2; number <= 3000; ++number) {
+            const QString owner = number <= 100 ? "C" : number < 3000 ? "B" : "A";
+            table.append(model, {{kalin::DOCNO, paddedNumber(number)}, {kalin::MADEBY, owner}});
+        }
     });
-    const QStringList all = column(table.rows(KALIN1), kalin::DOCNO);
     Table& elsewhere = secondDesk().project().kalin();
     int tested = 0;
     dialogs.onKeepGoing = [&] {
@@ -134,9 +136,15 @@ TEST_F(Scans, StopAtEscWithTheHitsThatTheTagsOrderHadMetAndHoldUpNobody)
     const QStringList hits = numbersOf(criteriaScan(app, {table, KALIN1, {}, everyRow}));
 
     EXPECT_THAT(dialogs.notices, ElementsAre("Searching..."));
-    EXPECT_GT(hits.size(), 800);
-    EXPECT_LT(hits.size(), all.size() - 100);
-    EXPECT_EQ(hits, all.mid(0, hits.size()));
+    EXPECT_GE(tested, 1000);
+    EXPECT_LT(tested, 2000);
+    QStringList read;
+    for (const Row& row : table.rows(KALIN1)) {
+        if (row[kalin::DOCNO].toInt() <= tested)
+            read << row[kalin::DOCNO];
+    }
+    EXPECT_EQ(hits, read);
+    EXPECT_EQ(hits.first(), paddedNumber(101));
 }
 
 // A window of the program, which the scan must keep painting.

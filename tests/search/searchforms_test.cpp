@@ -140,6 +140,7 @@ TEST_F(SearchForms, LetAChoiceBeTakenBackButNotACategoryBeSkipped)
         form.type("Addressee", "gone");
         form.click("Search");
         EXPECT_THAT(dialogs.takeBoxes(), ElementsAre(noneFound));
+        EXPECT_EQ(Table(app.workstation.tempDir + "TMPIN.DBF", Access::ReadOnly).rowCount(), 0) << "the last hits";
 
         form.focus("Category");
         form.press(Qt::Key_Tab);
@@ -151,10 +152,12 @@ TEST_F(SearchForms, LetAChoiceBeTakenBackButNotACategoryBeSkipped)
 
 TEST_F(SearchForms, ListTheHitsFoundBeforeEsc)
 {
+    // The file's last row comes first in the order of the list, as outside code may have left it.
     const Row model = addOutgoing().row;
     project().kalin().locked([&] {
-        for (int number = 2; number <= 3000; ++number)
+        for (int number = 2; number < 3000; ++number)
             project().kalin().append(model, {{kalin::DOCNO, paddedNumber(number)}});
+        project().kalin().append(model, {{kalin::DOCNO, paddedNumber(3000)}, {kalin::MADEBY, "AAA"}});
     });
     int asked = 0;
     dialogs.onKeepGoing = [&] { return ++asked != 2; }; // the first look only clears the type-ahead
