@@ -143,7 +143,12 @@ private:
         try {
             announce(notifier_.check(app()));
         } catch (const Error& error) {
-            // A busy table must not end the program beneath whatever the user is typing. The next check will do.
+            // Neither a busy table nor a failing share may end the program, or stack a box every two minutes, beneath
+            // whatever the user is typing. The next check will do.
+            if (error.number() == ErrorNumber::ServerFailed || error.number() == ErrorNumber::Unreachable) {
+                status_->say("Cannot Check For New Correspondence: the file server failed, or cannot be reached");
+                return;
+            }
             if (error.number() != ErrorNumber::FileInUse)
                 throw;
         }

@@ -140,9 +140,16 @@ TEST_F(FileUtils, AttributeLetters)
 
 using Usual = AtDesk;
 
-TEST_F(Usual, TheRunSurvivesTheWordProcessorThePrinterAndAViewOnlyDatabase)
+TEST_F(Usual, TheRunSurvivesTheWordProcessorThePrinterAViewOnlyDatabaseAndAFailingShare)
 {
     const std::vector<std::pair<Error, QString>> cases{
+        {Error(ErrorNumber::ServerFailed, "Cannot read S:\\P1\\KALPM.DBF: Input/output error."),
+         "The file server failed, so this was not done:\n\nCannot read S:\\P1\\KALPM.DBF: Input/output error.\n\n"
+         "Everything saved before is kept."},
+        {Error(ErrorNumber::Unreachable, "The share S: cannot be reached. Cannot lock S:\\P1\\KALIS.DBF: Transport "
+                                         "endpoint is not connected."),
+         "The share S: cannot be reached. Cannot lock S:\\P1\\KALIS.DBF: Transport endpoint is not connected.\n\n"
+         "So this was not done. Everything saved before is kept"},
         {Error(ErrorNumber::Automation, "Not started (0x80070003)"), "Corvanelle is unable to load and control"},
         {Error(ErrorNumber::Unexpected, "error accessing printer spooler"), "Corvanelle is unable to print\n"},
         {Error(ErrorNumber::Printer, "No such printer"), "Corvanelle is unable to print\n"},

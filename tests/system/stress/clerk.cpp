@@ -9,6 +9,8 @@
 #include "register/recording.h"
 #include "system/stress/journal.h"
 
+#include <thread>
+
 namespace corvanelle::test {
 namespace {
 
@@ -37,9 +39,27 @@ void Clerk::work()
         try {
             std::invoke(tasks.at(random_.bounded(int{tasks.size()})), this);
         } catch (const Error& error) {
-            journal::note("error", error.message());
+            note(error);
         }
     }
+}
+
+void Clerk::serve(int number, const QString& dataLocation)
+{
+    for (;;) {
+        try {
+            Clerk(number, dataLocation).work();
+        } catch (const Error& error) {
+            note(error);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
+
+void Clerk::note(const Error& error)
+{
+    const bool isShares = error.number() == ErrorNumber::ServerFailed || error.number() == ErrorNumber::Unreachable;
+    journal::note(isShares ? "refused" : "error", error.message());
 }
 
 void Clerk::file()

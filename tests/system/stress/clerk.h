@@ -17,7 +17,9 @@ namespace corvanelle::test {
 //     distributed <document> <user>
 //     moved <document>
 //     removing <document>, removed <document>
-//     told <text>, error <text>         a box that was no question; an exception
+//     told <text>                       a box that was no question
+//     refused <text>                    a share's server failed, or the share could not be reached
+//     error <text>                      any other exception
 class Clerk {
 public:
     static inline const QStringList companies{"ACME", "BOLT", "CRANE"};
@@ -27,6 +29,9 @@ public:
     Clerk(int number, const QString& dataLocation);
 
     [[noreturn]] void work();
+
+    // Sits down at his desk, and again whenever the share keeps him from it, and works.
+    [[noreturn]] static void serve(int number, const QString& dataLocation);
 
 private:
     void file();
@@ -41,6 +46,7 @@ private:
     QString receiveFile();
     bool isStillThere(const Document& document);
     void listen(const Message& message);
+    static void note(const Error& error);
 
     int number_;
     int filesReceived_ = 0;

@@ -10,22 +10,20 @@
 namespace corvanelle::test::journal {
 namespace {
 
-QString& folder()
-{
-    static QString settled;
-    return settled;
-}
+// Also in the programs that this one starts.
+constexpr auto settledFolder = "CORVANELLE_STRESS_JOURNAL";
 
 QString fileOf(const QString& event)
 {
-    return folder().isEmpty() ? files::hostPath("C:\\" + event + ".log") : folder() + '/' + event + ".log";
+    const QString folder = qEnvironmentVariable(settledFolder);
+    return folder.isEmpty() ? files::hostPath("C:\\" + event + ".log") : folder + '/' + event + ".log";
 }
 
 } // namespace
 
 void settle()
 {
-    folder() = files::hostPath("C:\\");
+    qputenv(settledFolder, QFile::encodeName(files::hostPath("C:\\")));
 }
 
 void note(const QString& event, const QString& subject)

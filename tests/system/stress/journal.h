@@ -5,7 +5,8 @@
 // What the workstations were told, kept outside the database. A line is written whole or not at all.
 namespace corvanelle::test::journal {
 
-// Keeps the journal in the folder that drive C: is now, wherever C: lies later in this process or its children.
+// Keeps the journal in the folder that drive C: is now, wherever C: lies later in this process, its children and the
+// programs that they start.
 void settle();
 
 void note(const QString& event, const QString& subject);

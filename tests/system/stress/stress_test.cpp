@@ -10,6 +10,7 @@
 #include "system/stress/mounts.h"
 
 #include <QDir>
+#include <QMap>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,32 @@ int secondsToRun()
 
 // Every workstation reaches the share as drive S:, through the mount of its own machine.
 constexpr auto onShare = "S:\\P1\\";
+
+// What scripts/stress says to the office, and the office to it: files in this folder.
+QString signal(const char* name)
+{
+    return qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + '/' + name;
+}
+
+bool isSignalled(const char* name)
+{
+    return !qEnvironmentVariableIsEmpty("CORVANELLE_STRESS_SIGNALS") && QFile::exists(signal(name));
+}
+
+void give(const char* name)
+{
+    if (!qEnvironmentVariableIsEmpty("CORVANELLE_STRESS_SIGNALS"))
+        QFile(signal(name)).open(QIODevice::WriteOnly);
+}
+
+// The environment of a program on the machine of the last mount, whose clock is off; empty when none is.
+QStringList offClock()
+{
+    return qEnvironmentVariable("CORVANELLE_STRESS_CLOCK").split(' ', Qt::SkipEmptyParts);
+}
+
+// A clerk at a desk of that machine, for the program that this one starts there: number, home, mount and data folder.
+constexpr auto clerkElsewhere = "CORVANELLE_STRESS_CLERK";
 
 // Gives this process a drive C: of its own in `home`, whose drive S: is the client mount at `mount`.
 void moveToMachine(const QString& home, const QString& mount)
@@ -98,10 +125,14 @@ protected:
             const int clerk = ++clerks;
             const QString mount = mounts.isEmpty() ? QString() : mounts[static_cast<int>(desk) % mounts.size()];
             mountOf_[clerk] = static_cast<int>(desk) % std::max<int>(mounts.size(), 1);
-            return std::make_unique<SecondProcess>([this, clerk, mount] {
+            const QString machine = QString("%1/Machines/%2").arg(home()).arg(clerk);
+            const bool isOffClock = !offClock().isEmpty() && mount == mounts.back();
+            return std::make_unique<SecondProcess>([this, clerk, mount, machine, isOffClock] {
+                if (isOffClock)
+                    startClerkElsewhere({QString::number(clerk), machine, mount, location});
                 if (!mount.isEmpty())
-                    moveToMachine(QString("%1/Machines/%2").arg(home()).arg(clerk), mount);
-                Clerk(clerk, location).work();
+                    moveToMachine(machine, mount);
+                Clerk::serve(clerk, location);
             });
         };
         const auto dismiss = [](SecondProcess& clerk) {
@@ -112,18 +143,54 @@ protected:
         std::vector<std::unique_ptr<SecondProcess>> desks(workstations);
         for (std::size_t desk = 0; desk < desks.size(); ++desk)
             desks[desk] = hire(desk);
+        give("working");
         const auto start = std::chrono::steady_clock::now();
         for (int second = 0; second < seconds || (journal::read("removed").isEmpty() && second < 120); ++second) {
             std::this_thread::sleep_for(1s);
             const auto desk = static_cast<std::size_t>(QRandomGenerator::global()->bounded(workstations));
             dismiss(*desks[desk]);
             desks[desk] = hire(desk);
+            tally(isSignalled("fault"));
         }
         for (const auto& desk : desks)
             dismiss(*desk);
         minutes_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
         std::cout << "workstations killed: " << clerks << '\n';
+        awaitCalm();
         enter(location);
+    }
+
+    // Counts what was filed in the last second, as a second under a fault or without.
+    void tally(bool underFault)
+    {
+        const auto filed = journal::read("filed").size();
+        (underFault ? filedUnderFault_ : filedWithout_) += filed - filedSoFar_;
+        (underFault ? secondsUnderFault_ : secondsWithout_) += 1;
+        filedSoFar_ = filed;
+    }
+
+    // Until scripts/stress has undone its faults.
+    static void awaitCalm()
+    {
+        if (qEnvironmentVariableIsEmpty("CORVANELLE_STRESS_SIGNALS"))
+            return;
+        give("ending");
+        for (int waited = 0; !isSignalled("calm") && waited < 600; ++waited)
+            std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(isSignalled("calm")) << "the faults were not undone";
+    }
+
+    // In a program of its own, under the environment that puts its clock off. Returns only if that cannot be.
+    static void startClerkElsewhere(const QStringList& clerk)
+    {
+        for (const QString& setting : offClock())
+            qputenv(setting.section('=', 0, 0).toLocal8Bit(), setting.section('=', 1).toLocal8Bit());
+        qputenv(clerkElsewhere, clerk.join('|').toLocal8Bit());
+        const QByteArray filter = "--gtest_filter=ClerkElsewhere.Works";
+        std::freopen("/dev/null", "w", stdout); // he has nothing to say but through the journal
+        char* const arguments[] = {const_cast<char*>("stress_tests"), const_cast<char*>(filter.constData()), nullptr};
+        ::execv("/proc/self/exe", arguments);
+        ADD_FAILURE() << "cannot start a clerk on the machine whose clock is off";
     }
 
     // Checks each row against its file, and returns what the register holds, in the journal's words.
@@ -227,9 +294,43 @@ protected:
             std::cout << "filed a minute through " << mounts[mount].toStdString() << ": "
                       << std::lround(static_cast<double>(count) / minutes_) << '\n';
         }
+        if (secondsUnderFault_ > 0) {
+            std::cout << "filed a minute under the fault: " << std::lround(60.0 * filedUnderFault_ / secondsUnderFault_)
+                      << " in " << secondsUnderFault_ << " s; without it: "
+                      << std::lround(60.0 * filedWithout_ / std::max(secondsWithout_, 1)) << " in " << secondsWithout_
+                      << " s\n";
+        }
         const QStringList told = journal::read("told");
         for (const QString& text : noted("told"))
             std::cout << "told \"" << text.toStdString() << "\": " << told.count(text) << '\n';
+        QMap<QString, qsizetype> refusals; // by their reason, which follows the last colon
+        for (const QString& text : journal::read("refused"))
+            ++refusals[text.section(':', -1).trimmed()];
+        for (auto reason = refusals.begin(); reason != refusals.end(); ++reason)
+            std::cout << "refused, \"" << reason.key().toStdString() << "\": " << reason.value() << '\n';
+    }
+
+    // Every brick of a volume of replicas holds what the share shows, byte for byte, and nothing more.
+    void expectBricksAsTheShare() const
+    {
+        const QStringList bricks = qEnvironmentVariable("CORVANELLE_STRESS_BRICKS").split(':', Qt::SkipEmptyParts);
+        if (bricks.size() < 2)
+            return;
+        QStringList shown = files::listTree(location);
+        shown.removeIf([](const QString& path) { return path.startsWith('.'); });
+        for (const QString& brick : bricks) {
+            const QString data = "Z:" + QString(brick).replace('/', '\\') + "\\P1\\";
+            QStringList held = files::listTree(data);
+            held.removeIf([](const QString& path) { return path.startsWith('.'); });
+            EXPECT_EQ(held, shown) << brick.toStdString();
+            for (const QString& path : shown) {
+                if (!path.endsWith('\\')) {
+                    EXPECT_EQ(files::read(data + path), files::read(location + path))
+                        << (brick + ' ' + path).toStdString();
+                }
+            }
+        }
+        std::cout << "bricks read directly: " << bricks.size() << ", each as the share\n";
     }
 
     const QStringList mounts = clientMounts();
@@ -238,6 +339,11 @@ protected:
 private:
     std::map<int, int> mountOf_; // of each clerk
     double minutes_ = 1;
+    qsizetype filedSoFar_ = 0;
+    qsizetype filedUnderFault_ = 0;
+    qsizetype filedWithout_ = 0;
+    int secondsUnderFault_ = 0;
+    int secondsWithout_ = 0;
 };
 
 TEST_F(Stress, NothingThatWasAcknowledgedIsLostWhileWorkstationsDie)
@@ -255,11 +361,26 @@ TEST_F(Stress, NothingThatWasAcknowledgedIsLostWhileWorkstationsDie)
     EXPECT_FALSE(noted("removed").isEmpty());
     EXPECT_THAT(noted("removed") & held, IsEmpty());
     EXPECT_THAT(noted("error"), IsEmpty());
+    // Only a server that fails calls, restarts or is lost may refuse what a workstation asks, and always says so.
+    if (qEnvironmentVariableIsEmpty("CORVANELLE_STRESS_REFUSALS")) {
+        EXPECT_THAT(noted("refused"), IsEmpty());
+    }
     expectNoRowWithoutItsDocument(project().kalatt());
     expectNoRowWithoutItsDocument(project().kalis());
     expectNoFileLost();
     for (const TableSpec* spec : {&kalin::table, &kalrecd::table, &kalatt::table, &kalis::table})
         expectSoundFiles(*spec);
+    expectBricksAsTheShare();
+}
+
+// The clerk that a Stress office starts on the machine whose clock is off, in a program of his own.
+TEST(ClerkElsewhere, Works)
+{
+    const QStringList clerk = qEnvironmentVariable(clerkElsewhere).split('|');
+    if (clerk.size() != 4)
+        GTEST_SKIP() << "only for a Stress office";
+    moveToMachine(clerk[1], clerk[2]);
+    Clerk::serve(clerk[0].toInt(), clerk[3]);
 }
 
 } // namespace
