@@ -53,8 +53,8 @@ share_up() {
     fi
     # The settings that GlusterFS ships for databases; the mounts keep every cache of their own.
     gluster --mode=script volume set "$share_volume" group db-workload >/dev/null
-    if [[ -n $share_error_gen ]]; then # the translator that fails calls, failing none yet
-        share_set debug.error-gen posix debug.error-failure 0 debug.random-failure on
+    if [[ -n $share_error_gen ]]; then # the translator that fails calls, failing none yet: at 0 % it would crash
+        share_set debug.error-gen posix debug.error-failure 1 debug.random-failure off debug.error-fops "$share_no_fops"
     fi
     if [[ -n $share_delay ]]; then
         share_set debug.delay-gen posix delay-gen.delay-percentage 100% delay-gen.delay-duration "$share_delay" \
@@ -72,16 +72,39 @@ share_up() {
         env "${clock[@]}" glusterfs --volfile-server="$host" --volfile-id="$share_volume" \
             --pid-file="$share_folder/mount$i.pid" --log-file="$share_folder/mount$i.log" "$share_folder/mount$i"
         share_pids+=("$(cat "$share_folder/mount$i.pid")")
-        for _ in $(seq 50); do mountpoint -q "$share_folder/mount$i" && break; sleep 0.2; done
+        share_await_mount "$share_folder/mount$i"
         share_mounts+=("$share_folder/mount$i")
     done
     chmod 777 "${share_mounts[0]}"
 }
 
+# share_await_mount <folder>: until the client there has found the server and answers.
+share_await_mount() {
+    local i
+    for i in $(seq 150); do
+        mountpoint -q "$1" 2>/dev/null && stat "$1/." >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    echo "The client mount at $1 does not answer." >&2
+    return 1
+}
+
 # Every call that a workstation makes of the server.
-share_fops=access,create,entrylk,fentrylk,fgetxattr,finodelk,flush,fsetxattr,fstat,fsync,fsyncdir,ftruncate,\
-getxattr,inodelk,link,lk,lookup,mkdir,open,opendir,rchecksum,readdir,readdirp,readv,rename,rmdir,setattr,\
-fsetattr,stat,statfs,truncate,unlink,writev,xattrop,fxattrop,discard,zerofill,seek,lease,getactivelk,setactivelk
+share_fops=lookup,stat,readlink,mknod,mkdir,unlink,rmdir,symlink,rename,link,truncate,open,read,write,statfs,flush,\
+fsync,setxattr,getxattr,opendir,fsyncdir,access,create,ftruncate,fstat,lk,inodelk,finodelk,entrylk,fentrylk,\
+xattrop,fxattrop,fgetxattr,fsetxattr,setattr,fsetattr,readdir,readdirp,fallocate,zerofill,seek
+
+# A call that no workstation makes.
+share_no_fops=discard
+
+# share_fail <percent>: the server fails that share of the workstations' calls from now on; 0 stops it.
+share_fail() {
+    if (($1 > 0)); then
+        share_set debug.error-failure "$1" debug.error-fops "$share_fops"
+    else
+        share_set debug.error-fops "$share_no_fops"
+    fi
+}
 
 # share_set <option> <value> [<option> <value>...]
 share_set() {
