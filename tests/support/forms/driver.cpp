@@ -360,6 +360,11 @@ QString Driver::text(const QString& name) const
     return widget.property("text").toString();
 }
 
+QString Driver::selected(const QString& name) const
+{
+    return dynamic_cast<QLineEdit&>(control(name)).selectedText();
+}
+
 bool Driver::isTicked(const QString& name) const
 {
     return dynamic_cast<QAbstractButton&>(control(name)).isChecked();
