@@ -26,9 +26,10 @@ std::string complaintAbout(Office& office, const Request& request)
     }
 }
 
-void serve(const QString& connection)
+void serve(OfficeProcess& process)
 {
-    Office office(connection);
+    Office office(process.connection());
+    process.reached();
     std::cout << std::endl;
     for (std::string line; std::getline(std::cin, line);)
         std::cout << complaintAbout(office, requestOf(QByteArray::fromStdString(line))) << std::endl;
@@ -44,9 +45,9 @@ int main(int argc, char** argv)
         std::cerr << "Usage: " << argv[0] << " <word processor> <private folder>\n";
         return EXIT_FAILURE;
     }
-    const corvanelle::OfficeProcess process(QFile::decodeName(argv[1]), QFile::decodeName(argv[2]));
+    corvanelle::OfficeProcess process(QFile::decodeName(argv[1]), QFile::decodeName(argv[2]));
     try {
-        corvanelle::serve(process.connection());
+        corvanelle::serve(process);
     } catch (const css::uno::Exception& failure) {
         std::cerr << failure.Message.toUtf8().getStr() << '\n';
     }

@@ -34,6 +34,9 @@ Reference<css::uno::XComponentContext> connect(const QString& connection)
                 resolver->resolve(unoText("uno:" + connection + "StarOffice.ComponentContext")));
         } catch (const css::connection::NoConnectException&) {
             std::this_thread::sleep_for(50ms);
+        } catch (const css::uno::RuntimeException&) {
+            // It ended while we were reaching it, and is being started again.
+            std::this_thread::sleep_for(50ms);
         }
     }
 }

@@ -48,13 +48,22 @@ bool inputIsClosed()
     return poll(&input, 1, 0) > 0;
 }
 
-void watch(pid_t office)
+void watch(const QStringList& command, const std::atomic<bool>& reached)
 {
+    constexpr int mostStarts = 3;
+    pid_t office = spawn(command);
     QDeadlineTimer deadline(QDeadlineTimer::Forever);
-    while (office != 0 && waitpid(office, nullptr, WNOHANG) == 0 && !deadline.hasExpired()) {
+    for (int starts = 1; office != 0 && !deadline.hasExpired(); std::this_thread::sleep_for(watchInterval)) {
+        if (int status = 0; waitpid(office, &status, WNOHANG) != 0) {
+            // A program that simply ends is no word processor.
+            const bool endedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (reached || endedWell || starts == mostStarts)
+                break;
+            office = spawn(command); // with the profile that the start before has made
+            ++starts;
+        }
         if (deadline.isForever() && inputIsClosed())
             deadline.setRemainingTime(grace);
-        std::this_thread::sleep_for(watchInterval);
     }
     kill(-getpid(), SIGKILL);
 }
@@ -73,8 +82,10 @@ OfficeProcess::OfficeProcess(const QString& program, const QString& folder)
     qputenv("TMPDIR", QFile::encodeName(folder));
 
     const QString profile = QUrl::fromLocalFile(folder + "/profile").toString(QUrl::FullyEncoded);
-    watch_ = std::jthread(watch, spawn({program, "-env:UserInstallation=" + profile, "--headless", "--norestore",
-                                        "--nolockcheck", "--nodefault", "--accept=" + connection_}));
+    const QStringList command = {
+        program,       "-env:UserInstallation=" + profile, "--headless", "--norestore", "--nolockcheck",
+        "--nodefault", "--accept=" + connection_};
+    watch_ = std::jthread(watch, command, std::cref(reached_));
 }
 
 } // namespace corvanelle

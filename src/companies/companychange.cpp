@@ -65,8 +65,8 @@ private:
     {
         return app_.dialogs.ask("You are trying to change the Company Ref., you will need Exclusive Use of " +
                                     systemName +
-                                    ".\nA check for existing documents will need to be made, it may not be possible "
-                                    "to make this change at this time.\nDo you wish to continue?",
+                                    ".\nA CHECK FOR EXISTING DOCUMENTS WILL NEED TO BE MADE, IT MAY NOT BE POSSIBLE "
+                                    "TO MAKE THIS CHANGE AT THIS TIME.\nDO YOU WISH TO CONTINUE?",
                                 "Change Company Reference");
     }
 
@@ -74,8 +74,8 @@ private:
     {
         return app_.dialogs.ask(
             "No Private and/or Secure Documents found! It should be possible to change the Company Ref.\n"
-            "It will take a certain amount of time to move any documents related to this company.\n\n"
-            "Do you want to continue and change the Company Reference?",
+            "IT WILL TAKE A CERTAIN AMOUNT OF TIME TO MOVE ANY DOCUMENTS RELATED TO THIS COMPANY.\n\n"
+            "DO YOU WANT TO CONTINUE AND CHANGE THE COMPANY REFERENCE?",
             "Change Company Ref.");
     }
 

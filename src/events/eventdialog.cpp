@@ -40,7 +40,7 @@ EventDialog::EventDialog(App& app, const Twin& twin, const Row& event)
     description_ = addText("&Description", event, kalevent::DESCRIP);
     const QString organiser = event ? event[kalevent::NAMEREF] : app.user.code;
     organiser_ = bind(addDropDown("&Organiser", eventUserChoices(project()), organiser), kalevent::NAMEREF);
-    organiser_->setRequired();
+    organiser_->setRequired(EntryBox::Refusal::Silent);
     addMoment("S&tarting", kalevent::STARTDATE, kalevent::STARTTIME);
     addMoment("&Ending", kalevent::ENDDATE, kalevent::ENDTIME);
     addText("&Location", event, kalevent::LOCATION);

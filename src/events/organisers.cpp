@@ -23,7 +23,7 @@ Organisers::Organisers(App& app, const Row& event)
     : Form(app, "ORGANISERS", "Organisers for " + eventTitle(app.project(), event)), event_(event)
 {
     organiser_ = addDropDown("&Organiser", userChoices(project()), {});
-    organiser_->setRequired();
+    organiser_->setRequired(EntryBox::Refusal::Silent);
 
     grid_ = addGrid("Organisers", 8);
     grid_->addColumn("Organiser", kalorgan::NAMEREF);

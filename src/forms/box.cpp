@@ -222,7 +222,8 @@ bool EntryBox::refusesEmpty()
 {
     if (!required_ || !isEmpty() || !canBeFilled())
         return false;
-    form_.app().dialogs.notify("'" + widget_->accessibleName() + "' cannot be left empty", 3s);
+    if (refusal_ == Refusal::WithNotice)
+        form_.app().dialogs.notify("'" + widget_->accessibleName() + "' cannot be left empty", 3s);
     widget_->setFocus();
     return true;
 }

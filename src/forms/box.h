@@ -45,11 +45,18 @@ public:
     // The same, but only when the user changed the value: the moment to write it to its row.
     void onEdited(Action action);
 
-    // The box then keeps the focus while it is empty. Buttons still work.
-    void setRequired() { required_ = true; }
+    // How a required box refuses to be left empty: with a notice that names it, or only by keeping the focus.
+    enum class Refusal { WithNotice, Silent };
 
-    // For a button that saves: a required box that is empty says so and takes the focus, as it does when the user
-    // tries to leave it. True when it did.
+    // The box then keeps the focus while it is empty. Buttons still work.
+    void setRequired(Refusal refusal = Refusal::WithNotice)
+    {
+        required_ = true;
+        refusal_ = refusal;
+    }
+
+    // For a button that saves: a required box that is empty refuses as it does when the user tries to leave it, and
+    // takes the focus. True when it did.
     bool refusesEmpty();
 
     // Buttons beside the box. They are for the mouse and stay out of the tab order.
@@ -110,6 +117,7 @@ private:
     Button* picker_ = nullptr;
     Content settled_;
     bool required_ = false;
+    Refusal refusal_ = Refusal::WithNotice;
     bool focusShown_ = false;
     std::vector<Action> changed_;
     std::vector<Action> left_;

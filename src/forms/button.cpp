@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QShortcutEvent>
 
 namespace corvanelle {
 
@@ -72,17 +71,6 @@ void Button::fitBeside(const QWidget* box)
     setFixedHeight(oneLine ? box->sizeHint().height() : QLineEdit().sizeHint().height());
     setIconSize({16, 16});
     setFocusPolicy(Qt::NoFocus);
-}
-
-bool Button::event(QEvent* event)
-{
-    // A key shared only with the page that is in front is this button's alone.
-    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
-        Pages::takesKeyOfItsPage(*this)) {
-        animateClick();
-        return true;
-    }
-    return QPushButton::event(event);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

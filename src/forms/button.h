@@ -40,7 +40,6 @@ public:
     void fitBeside(const QWidget* box);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

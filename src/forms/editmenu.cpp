@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTimer>
 
 namespace corvanelle {
 namespace {
@@ -70,20 +75,54 @@ void fillEditMenu(QMenu* menu)
     add("Se&lect All\tCtrl+A", commands.selectAll, "Selects all text or items in the current window");
 }
 
-// The pad's key reaches it from every form in which no control answers Alt+E. An Alt+letter that nothing answers is
-// not typed into the box either.
+const QString padCaption = "Edit";
+
+// Whether a control that is shown and enabled in the form, or a tab of its pages, answers the key.
+bool answers(const QWidget& form, const QKeySequence& key)
+{
+    const auto is = [&](const QString& caption) { return QKeySequence::mnemonic(caption) == key; };
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && is(button->text()))
+            return true;
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy() && is(label->text()))
+            return true;
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget); group && is(group->title()))
+            return true;
+        if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+            for (int tab = 0; tab < bar->count(); ++tab) {
+                if (bar->isTabVisible(tab) && is(bar->tabText(tab)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pad's key reaches it from every form, and the pad shows the key that the form in front leaves it. An
+// Alt+letter that nothing answers is not typed into the box either.
 class PadKey : public QObject {
 public:
     PadKey(QMenuBar* bar, QMenu* pad) : QObject(pad), bar_(bar), pad_(pad) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WindowActivate) {
+            // Once the form has shown what its activation shows.
+            if (QPointer<Form> form = dynamic_cast<Form*>(watched))
+                QTimer::singleShot(0, pad_, [this, form] { pad_->setTitle(editPadTitle(form)); });
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() != Qt::AltModifier || !dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window()))
+        const auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window());
+        if (key->modifiers() != Qt::AltModifier || !form)
             return false;
-        if (key->key() == Qt::Key_E && bar_->isVisible()) {
+        const QString title = editPadTitle(form);
+        pad_->setTitle(title);
+        if (QKeySequence(key->keyCombination()) == QKeySequence::mnemonic(title) && bar_->isVisible()) {
             pad_->popup(bar_->mapToGlobal(bar_->actionGeometry(pad_->menuAction()).bottomLeft()));
             return true;
         }
@@ -111,9 +150,19 @@ void spellcheckBox(Form& form, Edit* box, const QString& caption)
 
 } // namespace
 
+QString editPadTitle(const QWidget* form)
+{
+    for (int letter = 0; letter < padCaption.size(); ++letter) {
+        const QString title = QString(padCaption).insert(letter, '&');
+        if (!form || !answers(*form, QKeySequence::mnemonic(title)))
+            return title;
+    }
+    return "&" + padCaption;
+}
+
 void addEditMenu(QMenuBar* bar)
 {
-    QMenu* menu = bar->addMenu("&Edit");
+    QMenu* menu = bar->addMenu("&" + padCaption);
     menu->menuAction()->setToolTip("Edits text or current selection");
     menu->setToolTipsVisible(true);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { fillEditMenu(menu); });

@@ -186,7 +186,11 @@ void Form::refit()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     constexpr int titleBar = 36;
     const QSize room = screen()->availableSize() - QSize(look::margin, titleBar);
-    QSize size = sizeHint().expandedTo(leastSize_).expandedTo({look::frameWidthFor(this, windowTitle()), 0});
+    QSize size = sizeHint();
+    // A form that fills a share of the screen's width takes that share, unless what it shows cannot do with it.
+    if (leastSize_.width() > 0)
+        size.setWidth(std::max(leastSize_.width(), minimumSizeHint().width()));
+    size = size.expandedTo(leastSize_).expandedTo({look::frameWidthFor(this, windowTitle()), 0});
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalHeightForWidth(size.width()), leastSize_.height()));
     resize(size.boundedTo(room));

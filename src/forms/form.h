@@ -44,7 +44,8 @@ public:
     // The same with its caption alone, for a form that asks a question.
     Button* addCancelButton(const QString& caption, Action action = {});
 
-    // Makes the form at least this share of the screen's width and height.
+    // Makes the form this share of the screen's width, or wider where what it shows needs more, and at least this
+    // share of its height.
     void fillScreen(double width, double height);
     // Takes that much off the width that fillScreen gives, for parts that the form leaves out.
     void narrow(int pixels) { leastSize_.rwidth() -= pixels; }

@@ -47,12 +47,19 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
 void LineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!isWithinForm(event) || isReadOnly())
+    const bool cameBack = std::exchange(awayWithFocus_, false);
+    if (isReadOnly() || (!isWithinForm(event) && (cameBack || !selectOnEntry_)))
         return;
     if (event->reason() != Qt::MouseFocusReason)
         selectAll();
-    else if (selectOnClick_) // after the click has placed the cursor
+    else if (selectOnEntry_) // after the click has placed the cursor
         QTimer::singleShot(0, this, [this] { selectAll(); });
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event)
+{
+    awayWithFocus_ = !isWithinForm(event);
+    QLineEdit::focusOutEvent(event);
 }
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)

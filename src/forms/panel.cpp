@@ -5,9 +5,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QShortcutEvent>
-#include <QStackedWidget>
-#include <QTabBar>
 
 namespace corvanelle {
 namespace {
@@ -55,54 +52,6 @@ Entry* holding(Entry* box, const Value& value)
     box->setValue(value);
     return box;
 }
-
-// The controls that answer a key, other than the pages' tabs: buttons, and labels that lead to a box.
-QList<QWidget*> keyHolders(const QWidget& within, const QKeySequence& key)
-{
-    QList<QWidget*> holders;
-    for (QWidget* widget : within.findChildren<QWidget*>()) {
-        QString caption;
-        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
-            caption = button->text();
-        else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
-            caption = label->text();
-        if (!caption.isEmpty() && QKeySequence::mnemonic(caption) == key && widget->isVisible() && widget->isEnabled())
-            holders += widget;
-    }
-    return holders;
-}
-
-bool answersKey(const QTabBar& bar, const QKeySequence& key)
-{
-    for (int tab = 0; tab < bar.count(); ++tab) {
-        if (bar.isTabVisible(tab) && QKeySequence::mnemonic(bar.tabText(tab)) == key)
-            return true;
-    }
-    return false;
-}
-
-class PageKeys : public QObject {
-public:
-    explicit PageKeys(QTabWidget& pages) : QObject(&pages), pages_(pages) { pages.tabBar()->installEventFilter(this); }
-
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut || !pages_.currentWidget())
-            return false;
-        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        if (QKeySequence::mnemonic(pages_.tabText(pages_.currentIndex())) != key)
-            return false;
-        const QList<QWidget*> holders = keyHolders(*pages_.currentWidget(), key);
-        auto* button = holders.size() == 1 ? qobject_cast<QAbstractButton*>(holders.front()) : nullptr;
-        if (!button || !Pages::takesKeyOfItsPage(*button))
-            return false;
-        button->animateClick();
-        return true;
-    }
-
-private:
-    QTabWidget& pages_;
-};
 
 } // namespace
 
@@ -398,24 +347,6 @@ Panel& Panel::nest(QWidget* surface, Flow flow)
 Pages::Pages(Form& form) : form_(form)
 {
     setUsesScrollButtons(false);
-    new PageKeys(*this);
-}
-
-bool Pages::takesKeyOfItsPage(const QAbstractButton& button)
-{
-    const QKeySequence key = QKeySequence::mnemonic(button.text());
-    const QWidget* page = &button;
-    while (page && !qobject_cast<const QStackedWidget*>(page->parentWidget()))
-        page = page->parentWidget();
-    const auto* pages = page ? qobject_cast<const QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
-    if (key.isEmpty() || !pages || pages->currentWidget() != page ||
-        QKeySequence::mnemonic(pages->tabText(pages->currentIndex())) != key)
-        return false;
-    const QWidget& window = *button.window();
-    const QList<QTabBar*> bars = window.findChildren<QTabBar*>();
-    const bool otherTabs = std::ranges::any_of(
-        bars, [&](const QTabBar* bar) { return bar != pages->tabBar() && bar->isVisible() && answersKey(*bar, key); });
-    return !otherTabs && keyHolders(window, key) == QList<QWidget*>{const_cast<QAbstractButton*>(&button)};
 }
 
 Panel& Pages::addPage(const QString& caption, const QString& icon)

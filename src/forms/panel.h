@@ -148,10 +148,6 @@ public:
     // After another page has come to the front.
     void onTurned(Action action);
 
-    // A page's access key, while the page is in front, belongs to a button on it that has the same one, so that
-    // every control is reached in one press. Whether this button is one such and no other control shares its key.
-    static bool takesKeyOfItsPage(const QAbstractButton& button);
-
 private:
     Form& form_;
     std::list<Panel> pages_;

@@ -124,10 +124,10 @@ QString hostFolder(const QString& folder)
     return files::hostPath(files::folderExists(folder) ? folder : "C:\\");
 }
 
+// Every file can be chosen too: a program on this desktop need not have any extension.
 QString nameFilter(const QStringList& extensions)
 {
-    // A program on this desktop need not have any extension.
-    if (extensions.isEmpty() || extensions.contains("EXE"))
+    if (extensions.isEmpty())
         return "All files (*)";
     return extensions.join(", ") + " files (*." + extensions.join(" *.") + ");;All files (*)";
 }

@@ -56,7 +56,7 @@ protected:
         Panel& details = addGroup("Details");
         addDates(details, outgoing ? "Date Raised" : "Date Rec'd");
         category_ = details.addDropDown("Category", categoryChoices(project()), {});
-        category_->setRequired();
+        category_->setRequired(EntryBox::Refusal::Silent);
         title_ = addContains(details, "Title/Subject", longestTitle);
         theirRef_ = addContains(details, "Their Ref.", longestPhrase);
         keywords_ = addKeywordBoxes(details, {}, variant.keywordPickers);

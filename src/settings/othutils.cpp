@@ -74,7 +74,7 @@ private:
         Panel& database = page.addGroup("Database");
         offer(database, "Change Project Details", "database", changeProjectDetails, Audience::Administrators);
         offer(database, "&Change Database No.", "edit", showChanProj, Audience::SuperUsers);
-        offer(database, "C&alendar", "calendar", editHolidays);
+        offer(database, "Ca&lendar", "calendar", editHolidays);
         offer(database, "Check for 'Missing' Documents", "missing", showMissingDocs);
         offer(database, "Pack and Reinde&x", "tools", packAndReindex);
 
@@ -98,7 +98,7 @@ private:
         Panel& data = page.addGroup("Data");
         offer(data, "&Back-Up Data", "save", showBackup);
         offer(data, "&Restore Data", "back", showRestore);
-        offer(data, "&Import Data", "incoming", showImportData, Audience::SuperUsers);
+        offer(data, "I&mport Data", "incoming", showImportData, Audience::SuperUsers);
         offer(data, "&Save Settings as Defaults for New Projects", "copy", saveSettings);
 
         Panel& locations = page.addGroup("Locations");

@@ -157,6 +157,11 @@ TEST_F(ChangeOfReference, KeepsOthersOutUntilItIsDeclined)
 
     EXPECT_FALSE(saveCompany(app, "ACME", "APEX", {}));
 
+    const QStringList questions = dialogs.takeTexts();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].endsWith("AT THIS TIME.\nDO YOU WISH TO CONTINUE?")) << questions[0].toStdString();
+    EXPECT_TRUE(questions[1].endsWith("COMPANY.\n\nDO YOU WANT TO CONTINUE AND CHANGE THE COMPANY REFERENCE?"))
+        << questions[1].toStdString();
     EXPECT_FALSE(couldEnter);
     EXPECT_TRUE(Project(dataLocation).enter());
     expectUnchanged();

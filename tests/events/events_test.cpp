@@ -147,7 +147,7 @@ TEST_F(Events, AnEventIsNeverSavedWithoutAnOrganiserEvenWhenNobodyIsListed)
                                  }});
     });
     EXPECT_THAT(column(project().kalevent().rows(KALEVEN1), kalevent::NAMEREF), ElementsAre("JS", "JS"));
-    EXPECT_THAT(dialogs.notices, ElementsAre("'Organiser' cannot be left empty", "'Organiser' cannot be left empty"));
+    EXPECT_THAT(dialogs.notices, IsEmpty());
 }
 
 TEST_F(Events, AnEmptyListOffersOnlyToAdd)
@@ -168,6 +168,9 @@ TEST_F(Events, CoOrganisersAreListedOnceAndMarkTheButton)
                                                 "Organisers for Dinner Dance on 07/06/2024 at Town Hall");
                                       form.click("Add");
                                       form.click("Delete");
+                                      form.type("Organiser", "");
+                                      form.press(Qt::Key_Tab);
+                                      EXPECT_EQ(form.focused(), "Organiser");
                                       for (const char* code : {"js", "AB", "JS", "ZED"}) {
                                           form.type("Organiser", code);
                                           form.click("Add");
@@ -180,6 +183,7 @@ TEST_F(Events, CoOrganisersAreListedOnceAndMarkTheButton)
         EXPECT_FALSE(list.isBold("Delegates"));
     });
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+    EXPECT_THAT(dialogs.notices, IsEmpty());
 }
 
 TEST_F(Events, WorkstationsAddingAtOnceGetEachNumberAndEachPersonOnce)

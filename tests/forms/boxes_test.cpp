@@ -203,33 +203,8 @@ TEST_F(Boxes, OnlyTheBoxWithTheFocusShowsTheFocusColour)
     });
 }
 
-// Alt+A turns to the page from elsewhere, and on the page presses the button that shares its key.
-TEST_F(Boxes, APageGivesItsKeyToTheButtonOnItWhileItIsInFront)
-{
-    int calendars = 0;
-    int pressed = 0;
-    form.addText("Outside", "", 5);
-    Pages* pages = form.addPages();
-    pages->addPage("&Advanced").addButton("C&alendar", [&] { ++calendars; });
-    pages->addPage("&Import").addButton("&Import Data", [&] { ++pressed; });
-    use([&](Driver& user) {
-        user.focus("Outside");
-        user.press(Qt::ALT | Qt::Key_I);
-        EXPECT_TRUE(user.isShown("Import Data"));
-        EXPECT_EQ(pressed, 0);
-        for (int press = 1; press <= 2; ++press) {
-            user.press(Qt::ALT | Qt::Key_I);
-            EXPECT_EQ(pressed, press);
-        }
-        user.press(Qt::ALT | Qt::Key_A);
-        EXPECT_TRUE(user.isShown("Calendar"));
-        user.press(Qt::ALT | Qt::Key_A);
-        EXPECT_EQ(calendars, 1);
-        EXPECT_EQ(user.focused(), "Outside");
-    });
-}
-
-TEST_F(Boxes, AltEOpensTheEditPadUnlessAControlHasTheKey)
+// The pad takes Alt+E, or where a control has E the next letter of its caption that none has.
+TEST_F(Boxes, TheEditPadTakesALetterThatNoControlHas)
 {
     QMainWindow window;
     addEditMenu(window.menuBar());
@@ -237,22 +212,29 @@ TEST_F(Boxes, AltEOpensTheEditPadUnlessAControlHasTheKey)
     int edits = 0;
     form.addText("Text", "", 5);
     Button* edit = form.addButton("&Edit", [&] { ++edits; });
+    form.addButton("&Delete", [] {});
     edit->hide();
+    const auto openPad = [](Driver& user, QKeyCombination key) {
+        user.press(key);
+        auto* pad = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString title = pad ? pad->title() : QString();
+        if (pad)
+            pad->close();
+        return title;
+    };
     use([&](Driver& user) {
         user.type("Text", "ab");
         user.press(Qt::ALT | Qt::Key_Q);
         EXPECT_EQ(user.text("Text"), "ab");
-        user.press(Qt::ALT | Qt::Key_E);
-        auto* pad = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(pad);
-        EXPECT_EQ(pad->title(), "&Edit");
-        pad->close();
+        EXPECT_EQ(openPad(user, Qt::ALT | Qt::Key_E), "&Edit");
 
         edit->show();
         user.focus("Text");
         user.press(Qt::ALT | Qt::Key_E);
         EXPECT_EQ(edits, 1);
         EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(openPad(user, Qt::ALT | Qt::Key_I), "Ed&it");
+        EXPECT_EQ(editPadTitle(&user.form()), "Ed&it");
     });
 }
 

@@ -77,7 +77,11 @@ TEST_F(WindowBoxes, PickersShowThePromptAndButtonTheyAreGiven)
         [&] {
             (void)windows.pickFile("Zip", "C:\\", {"EXE", "BAT"}, {"Directory", "Select"});
         },
-        [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
+        [&](QFileDialog& picker) {
+            EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select"));
+            EXPECT_THAT(picker.nameFilters(), ElementsAre("EXE, BAT files (*.EXE *.BAT)", "All files (*)"));
+            EXPECT_EQ(picker.selectedNameFilter(), picker.nameFilters().first());
+        });
     meet<QFileDialog>([&] { (void)windows.pickFolder("Path To Export", "C:\\"); },
                       [&](QFileDialog& picker) { EXPECT_THAT(shown(picker), ElementsAre("Directory", "Select")); });
 }

@@ -3,6 +3,8 @@
 #include "library/lookups.h"
 #include "support/forms/driver.h"
 
+#include <QScreen>
+
 namespace corvanelle::test {
 namespace {
 
@@ -36,6 +38,9 @@ TEST_F(Hub, OpensOnTheCompanyLastActedOnOrElseTheFirst)
         inHub([&](Driver& hub) {
             EXPECT_EQ(company(hub), expected);
             EXPECT_EQ(hub.focused(), "Code");
+            const QSize screen = hub.form().screen()->size();
+            EXPECT_EQ(hub.form().width(), qRound(screen.width() * 0.9));
+            EXPECT_EQ(hub.form().height(), qRound(screen.height() * 0.8));
         });
     }
     inHub([](Driver& hub) {

@@ -21,6 +21,7 @@ protected:
     {
         dialogs.answers = answers;
         drive([&] { showChanProj(app); }, {"CHANPROJ", [&](Driver& form) {
+                                               EXPECT_EQ(form.selected("New Database Number"), "P1");
                                                form.type("New Database Number", number);
                                                form.click("Change Database Number");
                                            }});

@@ -145,6 +145,7 @@ TEST_F(SearchForms, LetAChoiceBeTakenBackButNotACategoryBeSkipped)
         form.focus("Category");
         form.press(Qt::Key_Tab);
         EXPECT_EQ(form.focused(), "Category");
+        EXPECT_FALSE(dialogs.notices.join('\n').contains("cannot be left empty"));
         form.press(Qt::Key_Escape);
         EXPECT_FALSE(form.isOpen());
     });

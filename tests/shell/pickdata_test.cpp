@@ -81,6 +81,7 @@ TEST_F(DatabaseListForm, HasAHandMadeEntryCompletedBeforeItIsSaved)
         form.click("Take Me Back and Let Me Look for The Database");
     };
     add(takeMeBack, [](Driver& form) {
+        EXPECT_EQ(form.selected("Description"), "<NEW DATABASE>");
         const QWidget& path = form.control("Data Path");
         EXPECT_TRUE(form.isShown("Pick Folder") && form.control("Description").width() > path.width());
         form.click("Abandon Changes");

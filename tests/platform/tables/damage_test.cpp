@@ -61,7 +61,7 @@ TEST(Damage, IsAnErrorThatNamesTheFile)
         const test::Sandbox sandbox;
         make(20);
         damage();
-        EXPECT_THAT(readEverything, failsWith(ErrorNumber::FileDamaged, path)) << name;
+        EXPECT_THAT(std::function<void()>(readEverything), failsWith(ErrorNumber::FileDamaged, path)) << name;
     }
 }
 

@@ -95,6 +95,16 @@ TEST_F(WriterTest, SurvivesADamagedFileAndComesBackFromItsOwnDeath)
     EXPECT_TRUE(writer.render(letter).startsWith("%PDF"));
 }
 
+// As a first start on a new machine may: with a new profile, a cold font cache, or beside another first start.
+TEST_F(WriterTest, StartsAgainAWordProcessorThatEndsBeforeItCanBeReached)
+{
+    const FakeProgram office(
+        "office", R"sh(echo start >> starts; [ "$(wc -l < starts)" -gt 1 ] || exit 81; exec soffice "$@")sh");
+    const WordProcessor::Use use(writer, files::systemPath(office.path()));
+    EXPECT_TRUE(writer.create({.body = {{{{.text = "Hello"}}}}}).startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_EQ(office.lines("starts").size(), 2);
+}
+
 TEST_F(WriterTest, GivesUpOnAProgramThatIsAbsentOrEnds)
 {
     const FakeProgram quitter("quitter", "exit 0");

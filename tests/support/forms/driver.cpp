@@ -1,5 +1,6 @@
 #include "support/forms/driver.h"
 
+#include "forms/editmenu.h"
 #include "forms/look.h"
 #include "library/errors.h"
 
@@ -138,26 +139,25 @@ bool shownTogether(const QWidgetList& first, const QWidgetList& second)
     return std::equal(shorter.rbegin(), shorter.rend(), longer.rbegin());
 }
 
-// No two controls that can be shown at once answer the same access key.
+// No two controls that can be shown at once answer the same access key, nor does one that can be used now answer
+// the key that the Edit pad takes on this form. A page's tab is shown with every page.
 void expectOwnKeys(Form& form)
 {
     struct Key {
         QKeySequence sequence;
         QString owner;
         QWidgetList pages;
-        const QWidget* page = nullptr; // that a tab brings to the front
+        bool usable = true; // now: shown and enabled
     };
     std::vector<Key> keys;
-    const auto note = [&](const QString& text, const QWidget* widget, const QWidget* page = nullptr) {
+    const auto note = [&](const QString& text, const QWidget* widget) {
         const QKeySequence key = QKeySequence::mnemonic(text);
         const QWidgetList pages = pagesAround(widget, form);
         if (!key.isEmpty() && widget->isVisibleTo(pages.isEmpty() ? &form : pages.front()))
-            keys.push_back({key, look::plainCaption(text), pages, page});
+            keys.push_back({key, look::plainCaption(text), pages, widget->isVisible() && widget->isEnabled()});
     };
-    // While its page is in front, a page's key belongs to the button on it that shares it.
-    const auto givesWay = [](const Key& tab, const Key& control) {
-        return tab.page && control.pages.contains(tab.page);
-    };
+    const QString pad = editPadTitle(&form);
+    keys.push_back({QKeySequence::mnemonic(pad), "the Edit pad"}); // first
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->window() != &form)
             continue;
@@ -168,17 +168,17 @@ void expectOwnKeys(Form& form)
         else if (const auto* group = qobject_cast<QGroupBox*>(widget))
             note(group->title(), group);
         else if (const auto* bar = qobject_cast<QTabBar*>(widget)) {
-            const auto* pages = qobject_cast<const QTabWidget*>(bar->parentWidget());
             for (int tab = 0; tab < bar->count(); ++tab) {
                 if (bar->isTabVisible(tab))
-                    note(bar->tabText(tab), bar, pages ? pages->widget(tab) : nullptr);
+                    note(bar->tabText(tab), bar);
             }
         }
     }
     for (auto first = keys.begin(); first != keys.end(); ++first) {
         for (auto second = std::next(first); second != keys.end(); ++second) {
-            EXPECT_FALSE(first->sequence == second->sequence && shownTogether(first->pages, second->pages) &&
-                         !givesWay(*first, *second) && !givesWay(*second, *first))
+            const bool padFirst = first == keys.begin();
+            const bool together = padFirst ? second->usable : shownTogether(first->pages, second->pages);
+            EXPECT_FALSE(first->sequence == second->sequence && together)
                 << form.objectName().toStdString() << ": " << first->sequence.toString().toStdString() << " is both "
                 << first->owner.toStdString() << " and " << second->owner.toStdString();
         }
@@ -358,6 +358,11 @@ QString Driver::text(const QString& name) const
     if (const auto* box = dynamic_cast<EntryBox*>(&widget))
         return std::get<QString>(box->content());
     return widget.property("text").toString();
+}
+
+QString Driver::selected(const QString& name) const
+{
+    return dynamic_cast<QLineEdit&>(control(name)).selectedText();
 }
 
 bool Driver::isTicked(const QString& name) const

@@ -74,6 +74,8 @@ public:
 
     // What a box or status line shows; of a list box, the chosen code.
     QString text(const QString& name) const;
+    // What is selected of a one-line box's text.
+    QString selected(const QString& name) const;
     bool isTicked(const QString& name) const;
     QStringList choices(const QString& name) const;
 

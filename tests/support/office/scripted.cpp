@@ -70,9 +70,11 @@ std::optional<QString> ScriptedDialogs::nextPick(const QString& caption, const Q
         ADD_FAILURE() << "No pick was queued for: " << caption.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> pick = picks.front();
+    // The text is moved out on its own: the optimiser misreads a copy of the optional as a read of an unset one.
+    const bool cancels = !picks.front();
+    QString pick = cancels ? QString() : std::move(*picks.front());
     picks.pop_front();
-    return pick;
+    return cancels ? std::nullopt : std::optional<QString>(std::move(pick));
 }
 
 bool RecordingDesktop::open(const QString& file)
