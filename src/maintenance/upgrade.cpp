@@ -178,9 +178,8 @@ bool upgradeStructure(Project& project, const Report& report)
 
 void gatherIncomingFiles(Project& project)
 {
-    if (project.isViewOnly() || strayFiles(project).empty())
-        return;
-    std::ignore = workAlone(project, [&] { moveStrayFiles(project, [](const QString& /*line*/) {}); });
+    if (structureStateOf(project) == StructureState::Current)
+        moveStrayFiles(project, [](const QString& /*line*/) {});
 }
 
 void widenTitles(Project& project)

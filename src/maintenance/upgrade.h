@@ -20,7 +20,7 @@ StructureState structureStateOf(const Database& database);
 
 // Earlier programs moved the files of private and secure incoming documents, when they were edited, under the sender
 // contact's code rather than the addressee's. Every upgrade takes them to the folder that their rows give; this does
-// the same for a database that is up to date already. Put off while somebody else is in the database.
+// the same for a database that is up to date already, which the caller holds alone. A file that cannot be moved stays.
 void gatherIncomingFiles(Project& project);
 
 // Gives TITLE of the users and the contacts its full width. Put off while somebody else is in the database.

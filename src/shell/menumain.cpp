@@ -187,7 +187,6 @@ void showMenuMain(App& app, Alerts& alerts)
     if (app.project().settings.number.isEmpty())
         goodbye(app);
     widenTitles(app.project());
-    gatherIncomingFiles(app.project());
     MenuMain(app, alerts).run();
 }
 
