@@ -177,9 +177,17 @@ bool ListBox::viewportEvent(QEvent* event)
     return handled;
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    // The view would put its cursor on the first line, which then looks chosen while nothing is.
+    if (isEmpty())
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
-    // Otherwise the first press would skip the first line, on which the cursor stands unseen.
+    // Otherwise the first press would skip the first line, on which the cursor may stand unseen.
     if (isEmpty() && canBeFilled() && isPlainKey(event, Qt::Key_Down))
         setCurrentItem(topLevelItem(0));
     else

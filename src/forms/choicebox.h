@@ -73,6 +73,7 @@ public:
 
 protected:
     bool canBeFilled() const override { return topLevelItemCount() > 0; }
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 

@@ -4,17 +4,17 @@
 
 namespace corvanelle {
 
-Row findUser(const Project& project, const QString& user)
+Row findUser(const Project& project, const KeyPart& user)
 {
     return project.kalusr().find(KALUSR, user);
 }
 
-Row findCompany(const Project& project, const QString& company)
+Row findCompany(const Project& project, const KeyPart& company)
 {
     return project.kalcomp().find(KALCOMP1, company);
 }
 
-Row findContact(const Project& project, const QString& company, const QString& contact)
+Row findContact(const Project& project, const QString& company, const KeyPart& contact)
 {
     return project.kalcont().find(KALCONT1, company, contact);
 }
@@ -24,129 +24,129 @@ Row findEvent(const Project& project, const QString& event)
     return project.kalevent().find(KALEVEN1, event);
 }
 
-QString getUserFullName(const Project& project, const QString& user)
+QString getUserFullName(const Project& project, const KeyPart& user)
 {
     return fullName(findUser(project, user));
 }
 
-QString getUserFullSansTitle(const Project& project, const QString& user)
+QString getUserFullSansTitle(const Project& project, const KeyPart& user)
 {
     const Row row = findUser(project, user);
     return fullNameSansTitle(row[kalusr::FORENAME], row[kalusr::SURNAME]);
 }
 
-QString getUserGreeting(const Project& project, const QString& user)
+QString getUserGreeting(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::FORENAME];
 }
 
-QString getUserTitle(const Project& project, const QString& user)
+QString getUserTitle(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::TITLE];
 }
 
-QString getUserForename(const Project& project, const QString& user)
+QString getUserForename(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::FORENAME];
 }
 
-QString getUserSurname(const Project& project, const QString& user)
+QString getUserSurname(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::SURNAME];
 }
 
-QString getUserPosition(const Project& project, const QString& user)
+QString getUserPosition(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::POSITION];
 }
 
-QString getUserProfStat(const Project& project, const QString& user)
+QString getUserProfStat(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::PROFSTAT];
 }
 
-QString getUserTelNo(const Project& project, const QString& user)
+QString getUserTelNo(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::TELNO];
 }
 
-QString getUserFaxNo(const Project& project, const QString& user)
+QString getUserFaxNo(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::FAXNO];
 }
 
-QString getUserMobile(const Project& project, const QString& user)
+QString getUserMobile(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::MOBILE];
 }
 
-QString getUserEmail(const Project& project, const QString& user)
+QString getUserEmail(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::EMAIL];
 }
 
-QString getUserWeb(const Project& project, const QString& user)
+QString getUserWeb(const Project& project, const KeyPart& user)
 {
     return findUser(project, user)[kalusr::WEB];
 }
 
-QString getContFullName(const Project& project, const QString& company, const QString& contact)
+QString getContFullName(const Project& project, const QString& company, const KeyPart& contact)
 {
     return fullName(findContact(project, company, contact));
 }
 
-QString getContGreeting(const Project& project, const QString& company, const QString& contact)
+QString getContGreeting(const Project& project, const QString& company, const KeyPart& contact)
 {
     const Row row = findContact(project, company, contact);
     return row[kalcont::GREETING].isEmpty() ? fullName(row) : row[kalcont::GREETING];
 }
 
-QString getContTitle(const Project& project, const QString& company, const QString& contact)
+QString getContTitle(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::TITLE];
 }
 
-QString getContForename(const Project& project, const QString& company, const QString& contact)
+QString getContForename(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::FORENAME];
 }
 
-QString getContSurname(const Project& project, const QString& company, const QString& contact)
+QString getContSurname(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::SURNAME];
 }
 
-QString getContPosition(const Project& project, const QString& company, const QString& contact)
+QString getContPosition(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::POSITION];
 }
 
-QString getContTelNo(const Project& project, const QString& company, const QString& contact)
+QString getContTelNo(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::TELNO];
 }
 
-QString getContFaxNo(const Project& project, const QString& company, const QString& contact)
+QString getContFaxNo(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::FAXNO];
 }
 
-QString getContEmail(const Project& project, const QString& company, const QString& contact)
+QString getContEmail(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::EMAIL];
 }
 
-QString getContWeb(const Project& project, const QString& company, const QString& contact)
+QString getContWeb(const Project& project, const QString& company, const KeyPart& contact)
 {
     return findContact(project, company, contact)[kalcont::WEB];
 }
 
-QString getCompName(const Project& project, const QString& company)
+QString getCompName(const Project& project, const KeyPart& company)
 {
     return findCompany(project, company)[kalcomp::NAME];
 }
 
-QString getDescByCompRef(const Project& project, const QString& company)
+QString getDescByCompRef(const Project& project, const KeyPart& company)
 {
     return findCompany(project, company)[kalcomp::DESC];
 }

@@ -3,40 +3,43 @@
 #include "library/project.h"
 
 // One value of one row, for the cost of one index seek. A key that is not found gives an empty row, text or false.
+//
+// A code is matched whole, as it is stored. A Leading code is a shorter text, which finds the first row in code order
+// whose code begins with it: the code itself when there is one.
 namespace corvanelle {
 
-Row findUser(const Project& project, const QString& user);
-Row findCompany(const Project& project, const QString& company);
-Row findContact(const Project& project, const QString& company, const QString& contact);
+Row findUser(const Project& project, const KeyPart& user);
+Row findCompany(const Project& project, const KeyPart& company);
+Row findContact(const Project& project, const QString& company, const KeyPart& contact);
 Row findEvent(const Project& project, const QString& event);
 
-QString getUserFullName(const Project& project, const QString& user);
-QString getUserFullSansTitle(const Project& project, const QString& user);
-QString getUserGreeting(const Project& project, const QString& user); // the forename
-QString getUserTitle(const Project& project, const QString& user);
-QString getUserForename(const Project& project, const QString& user);
-QString getUserSurname(const Project& project, const QString& user);
-QString getUserPosition(const Project& project, const QString& user);
-QString getUserProfStat(const Project& project, const QString& user);
-QString getUserTelNo(const Project& project, const QString& user);
-QString getUserFaxNo(const Project& project, const QString& user);
-QString getUserMobile(const Project& project, const QString& user);
-QString getUserEmail(const Project& project, const QString& user);
-QString getUserWeb(const Project& project, const QString& user);
+QString getUserFullName(const Project& project, const KeyPart& user);
+QString getUserFullSansTitle(const Project& project, const KeyPart& user);
+QString getUserGreeting(const Project& project, const KeyPart& user); // the forename
+QString getUserTitle(const Project& project, const KeyPart& user);
+QString getUserForename(const Project& project, const KeyPart& user);
+QString getUserSurname(const Project& project, const KeyPart& user);
+QString getUserPosition(const Project& project, const KeyPart& user);
+QString getUserProfStat(const Project& project, const KeyPart& user);
+QString getUserTelNo(const Project& project, const KeyPart& user);
+QString getUserFaxNo(const Project& project, const KeyPart& user);
+QString getUserMobile(const Project& project, const KeyPart& user);
+QString getUserEmail(const Project& project, const KeyPart& user);
+QString getUserWeb(const Project& project, const KeyPart& user);
 
-QString getContFullName(const Project& project, const QString& company, const QString& contact);
-QString getContGreeting(const Project& project, const QString& company, const QString& contact); // else the full name
-QString getContTitle(const Project& project, const QString& company, const QString& contact);
-QString getContForename(const Project& project, const QString& company, const QString& contact);
-QString getContSurname(const Project& project, const QString& company, const QString& contact);
-QString getContPosition(const Project& project, const QString& company, const QString& contact);
-QString getContTelNo(const Project& project, const QString& company, const QString& contact);
-QString getContFaxNo(const Project& project, const QString& company, const QString& contact);
-QString getContEmail(const Project& project, const QString& company, const QString& contact);
-QString getContWeb(const Project& project, const QString& company, const QString& contact);
+QString getContFullName(const Project& project, const QString& company, const KeyPart& contact);
+QString getContGreeting(const Project& project, const QString& company, const KeyPart& contact); // else the full name
+QString getContTitle(const Project& project, const QString& company, const KeyPart& contact);
+QString getContForename(const Project& project, const QString& company, const KeyPart& contact);
+QString getContSurname(const Project& project, const QString& company, const KeyPart& contact);
+QString getContPosition(const Project& project, const QString& company, const KeyPart& contact);
+QString getContTelNo(const Project& project, const QString& company, const KeyPart& contact);
+QString getContFaxNo(const Project& project, const QString& company, const KeyPart& contact);
+QString getContEmail(const Project& project, const QString& company, const KeyPart& contact);
+QString getContWeb(const Project& project, const QString& company, const KeyPart& contact);
 
-QString getCompName(const Project& project, const QString& company);
-QString getDescByCompRef(const Project& project, const QString& company);
+QString getCompName(const Project& project, const KeyPart& company);
+QString getDescByCompRef(const Project& project, const KeyPart& company);
 
 QString getEventDescrip(const Project& project, const QString& event);
 QString getEventLocation(const Project& project, const QString& event);

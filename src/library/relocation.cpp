@@ -121,6 +121,17 @@ std::vector<FileMove> movesOf(const Project& project, const Document& document, 
     return moves;
 }
 
+std::vector<FileMove> movesOfStrays(const Project& project, FolderRule& rule, const Document& document)
+{
+    if (document.direction != Direction::Incoming || document[kalrecd::DOCPUBLIC])
+        return {};
+    Placement bySender = placementOf(document);
+    bySender.owner = document.contact();
+    const QString from = rule.folderOf(bySender);
+    const QString to = rule.folderOf(document);
+    return from == to ? std::vector<FileMove>() : movesOf(project, document, from, to);
+}
+
 std::optional<FileMove> moveFiles(const std::vector<FileMove>& moves, const std::function<void()>& writeRows)
 {
     SecondNames names;

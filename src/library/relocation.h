@@ -20,6 +20,11 @@ struct FileMove {
 std::vector<FileMove> movesOf(const Project& project, const Document& document, const QString& fromFolder,
                               const QString& toFolder);
 
+// Earlier programs moved the files of a private or secure incoming document, when it was edited, to the folder that
+// the rule gives with its sender contact (MADEBY) as the owner, rather than its addressee. The moves that take what
+// lies there to the folder that the row gives now: none for any other document.
+std::vector<FileMove> movesOfStrays(const Project& project, FolderRule& rule, const Document& document);
+
 // For runs that have the database to themselves. Returns the move that could not be made; then nothing has moved
 // and `writeRows` has not run. When `writeRows` throws, the files stay under both names.
 [[nodiscard]] std::optional<FileMove> moveFiles(const std::vector<FileMove>& moves,

@@ -72,6 +72,12 @@ void storeExtensions(Project& project)
     });
 }
 
+QString unableToMove(const FileMove& move)
+{
+    return QString("Unable to move %1 from %2 to %3")
+        .arg(files::nameOf(move.from), files::folderOf(move.from), files::folderOf(move.to));
+}
+
 QString alignedNumber(QString number)
 {
     return number.replace('E', ' ').trimmed().rightJustified(kalin::JOBNO.width);
@@ -106,9 +112,29 @@ void alignNumbers(Project& project, const Report& report)
         const QString to = newRule.folderOf(Document{Direction::Outgoing, row.with(numbers)});
         const auto writeRow = [&] { project.kalin().update(row, numbers); };
         if (const auto blocked = moveFiles(movesOfStep(project, document, from, to), writeRow)) {
-            report(QString("Unable to move %1 from %2 to %3").arg(files::nameOf(blocked->from), from, to));
+            report(unableToMove(*blocked));
             writeRow();
         }
+    }
+}
+
+// The moves that the files of incoming documents are due, a list for each document that has any.
+std::vector<std::vector<FileMove>> strayFiles(const Project& project)
+{
+    std::vector<std::vector<FileMove>> strays;
+    FolderRule rule(project);
+    for (const Row& row : project.kalrecd().rows()) {
+        if (auto moves = movesOfStrays(project, rule, {Direction::Incoming, row}); !moves.empty())
+            strays.push_back(std::move(moves));
+    }
+    return strays;
+}
+
+void moveStrayFiles(Project& project, const Report& report)
+{
+    for (const std::vector<FileMove>& moves : strayFiles(project)) {
+        if (const auto blocked = moveFiles(moves, [] {}))
+            report(unableToMove(*blocked));
     }
 }
 
@@ -144,9 +170,16 @@ bool upgradeStructure(Project& project, const Report& report)
             writeStructureVersion(project.kalpm(), firstStructure);
         for (Structure at = knownStructure(project.structureVersion()).value(); at < currentStructure; ++at)
             stepTo(project, at + 1, report);
+        moveStrayFiles(project, report);
         hashClearPasswords(project.kalusr());
         eraseLeftOvers(project.dataLocation());
     });
+}
+
+void gatherIncomingFiles(Project& project)
+{
+    if (structureStateOf(project) == StructureState::Current)
+        moveStrayFiles(project, [](const QString& /*line*/) {});
 }
 
 void widenTitles(Project& project)

@@ -18,6 +18,11 @@ StructureState structureStateOf(const Database& database);
 // The caller holds the maintenance lock. False, with nothing changed, when somebody else is in the database.
 [[nodiscard]] bool upgradeStructure(Project& project, const std::function<void(const QString&)>& report);
 
+// Earlier programs moved the files of private and secure incoming documents, when they were edited, under the sender
+// contact's code rather than the addressee's. Every upgrade takes them to the folder that their rows give; this does
+// the same for a database that is up to date already, which the caller holds alone. A file that cannot be moved stays.
+void gatherIncomingFiles(Project& project);
+
 // Gives TITLE of the users and the contacts its full width. Put off while somebody else is in the database.
 void widenTitles(Project& project);
 

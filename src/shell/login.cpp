@@ -1,6 +1,7 @@
 #include "shell/login.h"
 
 #include "database/password.h"
+#include "maintenance/upgrade.h"
 
 namespace corvanelle {
 namespace {
@@ -15,10 +16,15 @@ Row findAccount(const Project& project, const QString& code, const QString& pass
 }
 
 // With the database to ourselves every password in clear is hashed; otherwise only this user's, and only once its
-// column is wide enough.
+// column is wide enough. Passwords in clear are an earlier program's, so first its files are put where ours look:
+// should the work be cut off, the passwords still tell that it is due.
 void replaceByHashes(Project& project, const Row& account, const QString& password)
 {
-    if (workAlone(project, [&] { hashClearPasswords(project.kalusr()); }) || !holdsPasswordHashes(project.kalusr()))
+    const auto takeOver = [&] {
+        gatherIncomingFiles(project);
+        hashClearPasswords(project.kalusr());
+    };
+    if (workAlone(project, takeOver) || !holdsPasswordHashes(project.kalusr()))
         return;
     if (const Row stored = findAccount(project, account[kalusr::NAMEREF], password);
         stored && !isPasswordHash(stored[kalusr::PASSWORD]))

@@ -60,17 +60,25 @@ TEST_F(Parameters, ListsOfADesignator)
 
 using LookUps = Office;
 
-TEST_F(LookUps, FindOnlyTheWholeKey)
+TEST_F(LookUps, FindTheWholeCodeOrTheFirstThatBeginsWithALeadingText)
 {
     addUser("BOBBY", {{kalusr::TITLE, "Mr"}});
+    addUser("BOBBIE");
     EXPECT_EQ(getUserFullName(project(), "BOBBY"), "Mr Bobby User");
     EXPECT_EQ(getUserFullSansTitle(project(), "BOBBY"), "Bobby User");
     EXPECT_EQ(getUserFullName(project(), "BOB"), "");
+    EXPECT_EQ(getUserForename(project(), Leading{"BOB"}), "Bobbie");
+    addUser("BOB");
+    EXPECT_EQ(getUserForename(project(), Leading{"BOB"}), "Bob");
+    addCompany("ACME");
+    EXPECT_EQ(getCompName(project(), Leading{"AC"}), "ACME Ltd");
+    EXPECT_EQ(getCompName(project(), "AC"), "");
 
     addContact("ACME", "ANN", {{kalcont::GREETING, "Annie"}});
     addContact("BOLT", "ANN", {{kalcont::TITLE, "Dr"}});
     EXPECT_EQ(getContGreeting(project(), "ACME", "ANN"), "Annie");
     EXPECT_EQ(getContGreeting(project(), "BOLT", "ANN"), "Dr Ann Contact");
+    EXPECT_EQ(getContTitle(project(), "BOLT", Leading{"A"}), "Dr");
 
     project().kalcinte().append(
         {{kalcinte::COMPREF, "ACME"}, {kalcinte::NAMEREF, "ANN"}, {kalcinte::INTEREST, "GOLF"}});

@@ -1,5 +1,6 @@
 #include "database/creation.h"
 #include "database/password.h"
+#include "library/relocation.h"
 #include "library/storedfiles.h"
 #include "maintenance/maintenancelock.h"
 #include "maintenance/structureforms.h"
@@ -14,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 const QString folder = "C:\\Projects\\Old\\";
 const QString longTitle(80, 'T');
@@ -41,6 +43,52 @@ void makeOldDatabase(Structure structure)
     if (structure > firstStructure)
         project.kalrecd().append(
             {{kalrecd::DOCNO, "00000001"}, {kalrecd::KEYWORD1, "DRAIN"}, {kalrecd::KEYWORD4, "ROOF"}});
+}
+
+// Incoming documents of SUE from contact JSMITH, private but for one secure, as an earlier program's edits left
+// them: their files under JSMITH's code. The last was never edited, so only its attachment went there.
+void fileUnderTheSender()
+{
+    Project project(folder);
+    for (const auto& [number, secure, edited] :
+         {std::tuple{"00000011", false, true}, {"00000012", true, true}, {"00000013", false, false}}) {
+        const Document document{Direction::Incoming, project.kalrecd().append({{kalrecd::DOCNO, number},
+                                                                               {kalrecd::NAMEREF, "SUE"},
+                                                                               {kalrecd::MADEBY, "JSMITH"},
+                                                                               {kalrecd::COMPREF, "ACME"},
+                                                                               {kalrecd::CATEGORY, "10"},
+                                                                               {kalrecd::ATTEXT, "PDF"},
+                                                                               {kalrecd::DOCPUBLIC, false},
+                                                                               {kalrecd::DOCHIDDEN, secure}})};
+        project.kalatt().append({{kalatt::COMPREF, document.key().marker()},
+                                 {kalatt::DOCNO, number},
+                                 {kalatt::ATTNO, "00000001"},
+                                 {kalatt::ATTEXT, "PDF"}});
+        Placement bySender = placementOf(document);
+        bySender.owner = "JSMITH";
+        const QString senders = getDocumentLocation(project, bySender);
+        makeFile((edited ? senders : getDocumentLocation(project, document)) + number + ".PDF", number);
+        makeFile(senders + number + "(Att 00000001).PDF", QString(number).toUtf8() + " attached");
+    }
+}
+
+// Every file is where its row says, so the missing-document check and every reader find it.
+void expectGathered(const Project& project)
+{
+    FileCensus census(project);
+    for (const Row& attachment : project.kalatt().rows()) {
+        const Document document = findDocument(project, documentOf(attachment));
+        EXPECT_TRUE(census.hasFile(document) && attThere(project, attachment))
+            << attachment[kalatt::DOCNO].toStdString();
+        EXPECT_EQ(files::read(documentFile(project, document).path), attachment[kalatt::DOCNO]);
+        EXPECT_EQ(files::read(attachmentFile(project, document, attachment).path),
+                  attachment[kalatt::DOCNO] + " attached");
+    }
+    for (const char* sender : {"Users\\JSMITH__\\", "Secure\\JSMITH__\\"}) {
+        QStringList left = files::listTree(folder + "Attachments\\" + sender);
+        left.removeIf([](const QString& entry) { return entry.endsWith('\\'); }); // the empty folders stay
+        EXPECT_THAT(left, testing::IsEmpty()) << sender;
+    }
 }
 
 bool upgrade()
@@ -102,6 +150,49 @@ TEST(Upgrade, ResumesAfterDyingOnTheWay)
     };
     tryEachStep(Fault::Die,
                 {.prepare = [] { makeOldDatabase(firstStructure); }, .act = upgrade, .check = check, .stride = 11});
+}
+
+TEST(Upgrade, TakesIncomingFilesFromUnderTheSenderToTheAddressee)
+{
+    for (const Structure structure : {kalatt::table.since, currentStructure}) {
+        SCOPED_TRACE(structure);
+        const Sandbox sandbox;
+        makeOldDatabase(structure);
+        fileUnderTheSender();
+        Project project(folder);
+        if (structure == currentStructure)
+            gatherIncomingFiles(project);
+        else
+            ASSERT_TRUE(upgradeStructure(project, [](const QString& /*line*/) {}));
+        expectGathered(project);
+
+        // Now its edits find it where registration put it.
+        const Document edited = findDocument(project, {Direction::Incoming, "00000011"});
+        ASSERT_EQ(relocate(project, edited, {{kalrecd::CATEGORY, "20"}}).outcome, MoveResult::Outcome::Saved);
+        EXPECT_THAT(files::list(getDocumentLocation(project, findDocument(project, edited.key()))),
+                    UnorderedElementsAre("00000011(Att 00000001).PDF", "00000011.PDF"));
+        expectGathered(project);
+    }
+}
+
+TEST(Upgrade, ResumesTakingIncomingFilesAfterDyingOnTheWay)
+{
+    const auto gather = [] {
+        Project project(folder);
+        gatherIncomingFiles(project);
+        return true;
+    };
+    const auto check = [&](bool succeeded) {
+        ASSERT_TRUE(succeeded || gather());
+        expectGathered(Project(folder));
+    };
+    tryEachStep(Fault::Die, {.prepare =
+                                 [] {
+                                     makeOldDatabase(currentStructure);
+                                     fileUnderTheSender();
+                                 },
+                             .act = gather,
+                             .check = check});
 }
 
 class UpgradeForm : public Office {

@@ -280,6 +280,22 @@ TEST_F(NewDocuments, AReceivedFileIsRegisteredThenAttachedToThenDistributed)
     EXPECT_THAT(column(distributionOf(project(), made.key()), kalis::NAMEREF), ElementsAre("BOB"));
 }
 
+TEST_F(NewDocuments, TheContactListMarksNoContactUntilOneIsChosen)
+{
+    dialogs.picks = {makeFile(incoming + "Note.pdf")};
+    const Script registering = [&](Driver& form) {
+        const auto& contacts = dynamic_cast<const QTreeWidget&>(form.control("Contact"));
+        ASSERT_TRUE(contacts.hasFocus());
+        EXPECT_EQ(contacts.currentItem(), nullptr);
+        fillIn(form, "POST");
+        form.click("Pick File");
+        form.click("Register");
+    };
+    Document made;
+    drive([&] { made = registerIncoming(app, "ACME"); }, {{"REGISTER", registering}, noOptions});
+    EXPECT_EQ(made[kalrecd::MADEBY], "");
+}
+
 TEST_F(NewDocuments, CopiesAreRecordedOnceEachAgainstTheLetterItself)
 {
     const Document letter = addOutgoing({{kalin::ADDRESS, "1 High Street"}, {kalin::DATERAISED, QDate(2024, 1, 2)}});

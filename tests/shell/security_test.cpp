@@ -1,6 +1,8 @@
 #include "database/creation.h"
 #include "database/password.h"
+#include "library/storedfiles.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "shell/login.h"
 #include "shell/shellforms.h"
 #include "support/forms/driver.h"
@@ -86,6 +88,29 @@ TEST_F(LogIn, ReplacesAClearPasswordAsSoonAsItsColumnCanBeWidened)
     EXPECT_TRUE(corvanelle::logIn(project(), "SUE", "suepass"));
     EXPECT_TRUE(corvanelle::logIn(project(), "TEMP", ""));
     EXPECT_FALSE(corvanelle::logIn(project(), "SUE", "OLDSECRET"));
+}
+
+// Its edits put the files of a private incoming document under the sender contact's code. Its password column is
+// too narrow for a hash, so the first log-in alone is the first to hash any.
+TEST_F(LogIn, TakesAnEarlierProgramsIncomingFilesToTheAddresseeWhenItHashesEveryPassword)
+{
+    makeOldUserTable();
+    const Document received =
+        addIncoming({{kalrecd::NAMEREF, "JO"}, {kalrecd::MADEBY, "JSMITH"}, {kalrecd::DOCPUBLIC, false}});
+    const QString registered = documentFile(project(), received).path;
+    Placement bySender = placementOf(received);
+    bySender.owner = "JSMITH";
+    const QString edited = getDocumentLocation(project(), bySender) + files::nameOf(registered);
+    ASSERT_TRUE(files::makeFolder(files::folderOf(edited)) && files::move(registered, edited));
+
+    Desk& other = secondDesk();
+    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    EXPECT_TRUE(files::exists(edited));
+
+    other.app.leaveProject();
+    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    EXPECT_FALSE(files::exists(edited));
+    EXPECT_TRUE(documentFile(project(), received).exists);
 }
 
 TEST_F(LogIn, ReplacesOnlyItsOwnClearPasswordWhileAnotherUserIsIn)
