@@ -311,21 +311,30 @@ bool File::hold(Sharing sharing)
         return false;
     struct stat own {};
     const auto named = host::statusOf(host::pathOf(path_));
+    const bool isGone = !named && (errno == ENOENT || errno == ENOTDIR);
     if (named && ::fstat(connection_->descriptor, &own) == 0 && own.st_dev == named->st_dev &&
         own.st_ino == named->st_ino) {
         if (!std::exchange(connection_->held, sharing))
             heldFiles().add(connection_);
         return true;
     }
+    const int error = errno;
     host::setLock(connection_->descriptor, F_UNLCK, host::holdByte);
+    errno = error;
+    if (!named && !isGone) // a failure, not another's file at the name
+        fail("open");
     return false;
 }
 
 // False when another's lock is in the way.
 bool File::tryLock(Sharing sharing, off_t start, off_t length) const
 {
-    if (host::setLock(usable(), lockType(sharing), start, length))
+    const int descriptor = usable();
+    if (host::setLock(descriptor, lockType(sharing), start, length))
         return true;
+    // EACCES may also be a server's refusal of its own, and is then no lock of another's.
+    if (errno == EACCES && isShared_ && !host::isLockedByAnother(descriptor, lockType(sharing), start, length))
+        fail("lock");
     if (errno != EAGAIN && errno != EACCES && errno != EINTR)
         fail("lock");
     return false;

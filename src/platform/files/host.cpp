@@ -201,6 +201,15 @@ bool mayHaveLostDescriptor(int error)
     return error == EBADF || error == EBADFD || error == ESTALE || isConnectionLost(error);
 }
 
+bool isLockedByAnother(int descriptor, short type, off_t start, off_t length)
+{
+    const int error = errno;
+    struct flock lock = {.l_type = type, .l_whence = SEEK_SET, .l_start = start, .l_len = length};
+    const bool locked = ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    errno = error;
+    return locked;
+}
+
 Error failure(const QString& action, const QString& systemPath, Origin origin)
 {
     const int error = errno;

@@ -50,6 +50,9 @@ bool syncFolder(const Path& folder);
 // Takes, changes or (with F_UNLCK) drops a lock. Never waits.
 bool setLock(int descriptor, short type, off_t start, off_t length = 1);
 
+// Whether another's lock is in the way of such a lock. Keeps errno as it was.
+bool isLockedByAnother(int descriptor, short type, off_t start, off_t length = 1);
+
 // An error that ends in the reason for the last failed call: "Cannot read C:\A.TXT: Permission denied.". Its number
 // tells a failure of a share's server, and a share that cannot be reached, from any other.
 Error failure(const QString& action, const QString& systemPath, Origin origin = Origin());

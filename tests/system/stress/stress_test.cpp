@@ -284,7 +284,7 @@ protected:
 
     void printFigures() const
     {
-        for (const char* event : {"filed", "moved", "attached", "distributed", "removed", "error"})
+        for (const char* event : {"filed", "moved", "attached", "distributed", "removed", "refused", "error"})
             std::cout << event << ": " << journal::read(event).size() << '\n';
         const QStringList filed = journal::read("filed");
         std::cout << "filed a minute: " << std::lround(filed.size() / minutes_) << '\n';
@@ -360,7 +360,7 @@ TEST_F(Stress, NothingThatWasAcknowledgedIsLostWhileWorkstationsDie)
     }
     EXPECT_FALSE(noted("removed").isEmpty());
     EXPECT_THAT(noted("removed") & held, IsEmpty());
-    EXPECT_THAT(noted("error"), IsEmpty());
+    EXPECT_TRUE(noted("error").isEmpty()) << journal::read("error").join('\n').toStdString();
     // Only a server that fails calls, restarts or is lost may refuse what a workstation asks, and always says so.
     if (qEnvironmentVariableIsEmpty("CORVANELLE_STRESS_REFUSALS")) {
         EXPECT_THAT(noted("refused"), IsEmpty());
