@@ -46,7 +46,7 @@ QString attachmentStem(const QString& docNo, const QString& attNo)
 StoredFile findFile(const QString& folder, const StoredName& name)
 {
     const QString exact = folder + name.text();
-    if (files::exists(exact))
+    if (files::isThere(exact))
         return {exact, true};
     for (const QString& candidate : files::list(folder, name.text() + '*')) {
         if (isFileOf(name, candidate))
@@ -126,7 +126,7 @@ bool FileCensus::hasFile(const Document& document)
     const QString folder = rule_.folderOf(document);
     const StoredName name = documentName(document.row);
     if (!listings_.contains(folder)) {
-        if (files::exists(folder + name.text()))
+        if (files::isThere(folder + name.text()))
             return true;
         auto& listing = listings_[folder];
         for (const QString& file : files::list(folder))

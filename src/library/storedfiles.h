@@ -28,6 +28,7 @@ struct StoredFile {
     bool exists = false;
 };
 
+// A share's failure to answer is an Error: it never makes a file missing.
 StoredFile findFile(const QString& folder, const StoredName& name);
 
 // Pass the original, never a copy record.

@@ -145,7 +145,7 @@ private:
         } catch (const Error& error) {
             // Neither a busy table nor a failing share may end the program, or stack a box every two minutes, beneath
             // whatever the user is typing. The next check will do.
-            if (error.number() == ErrorNumber::ServerFailed || error.number() == ErrorNumber::Unreachable) {
+            if (error.isShareFailure()) {
                 status_->say("Cannot Check For New Correspondence: the file server failed, or cannot be reached");
                 return;
             }

@@ -52,8 +52,15 @@ public:
         startUp(switches);
         QString autoProject = switches.autoProject.value_or(QString());
         while (getDataLocation(std::exchange(autoProject, {}))) {
-            if (enterDatabase() && logIn())
-                work();
+            try {
+                if (enterDatabase() && logIn())
+                    work();
+            } catch (const Error& error) {
+                // A share that fails or is away sends the user back to the list of databases, and no further.
+                if (!error.isShareFailure())
+                    throw;
+                usual(app_, error);
+            }
             app_.leaveProject();
         }
     }

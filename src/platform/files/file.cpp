@@ -166,7 +166,7 @@ void File::fail(const QString& action) const
     if (isShared_ && host::mayHaveLostDescriptor(error))
         connection_->isLost = true;
     errno = error;
-    throw host::failure(action, path_);
+    throw isShared_ ? host::shareFailure(action, path_) : host::failure(action, path_);
 }
 
 // Under a lock of its own the file is never opened again: the lock would not come with it.
@@ -307,13 +307,19 @@ void File::renameTo(const QString& path)
 
 bool File::hold(Sharing sharing)
 {
-    if (!tryLock(sharing, host::holdByte))
+    if (!tryLock(sharing, host::holdByte)) {
+        // A server can refuse a lock of its own accord, and then no other's hold is in the way.
+        if (isShared_ && !host::isLockedByAnother(connection_->descriptor, lockType(sharing), host::holdByte)
+                              .value_or(false))
+            fail("hold");
         return false;
+    }
+    // Another may have put a new file at the name meanwhile, or taken the name away: on a share the server may also
+    // fail the look, and say so with any error, that of a missing file included.
     struct stat own {};
-    const auto named = host::statusOf(host::pathOf(path_));
-    const bool isGone = !named && (errno == ENOENT || errno == ENOTDIR);
-    if (named && ::fstat(connection_->descriptor, &own) == 0 && own.st_dev == named->st_dev &&
-        own.st_ino == named->st_ino) {
+    const bool known = ::fstat(connection_->descriptor, &own) == 0;
+    const auto named = known ? host::statusOf(host::pathOf(path_)) : std::nullopt;
+    if (named && own.st_dev == named->st_dev && own.st_ino == named->st_ino) {
         if (!std::exchange(connection_->held, sharing))
             heldFiles().add(connection_);
         return true;
@@ -321,8 +327,8 @@ bool File::hold(Sharing sharing)
     const int error = errno;
     host::setLock(connection_->descriptor, F_UNLCK, host::holdByte);
     errno = error;
-    if (!named && !isGone) // a failure, not another's file at the name
-        fail("open");
+    if (!named && (isShared_ || !known || (errno != ENOENT && errno != ENOTDIR)))
+        fail("hold");
     return false;
 }
 
@@ -332,9 +338,6 @@ bool File::tryLock(Sharing sharing, off_t start, off_t length) const
     const int descriptor = usable();
     if (host::setLock(descriptor, lockType(sharing), start, length))
         return true;
-    // EACCES may also be a server's refusal of its own, and is then no lock of another's.
-    if (errno == EACCES && isShared_ && !host::isLockedByAnother(descriptor, lockType(sharing), start, length))
-        fail("lock");
     if (errno != EAGAIN && errno != EACCES && errno != EINTR)
         fail("lock");
     return false;
@@ -365,15 +368,31 @@ bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
         const Deadline deadline = std::chrono::steady_clock::now() + patience;
         locked = awaitLock(sharing, host::turnstileByte, deadline) && awaitLock(sharing, host::lockByte, deadline);
     }
-    host::setLock(connection_->descriptor, F_UNLCK, host::turnstileByte);
+    if (!letGo(host::turnstileByte))
+        fail("lock");
     connection_->locks += locked ? 1 : 0;
     return locked;
 }
 
 void File::unlock() const noexcept
 {
-    host::setLock(connection_->descriptor, F_UNLCK, host::lockByte);
+    letGo(host::lockByte);
     connection_->locks = std::max(connection_->locks - 1, 0);
+}
+
+// A lock that the server failed to let go would keep everybody else out for as long as this process lives. Closing
+// the descriptor ends all its locks on any server, so then it goes, and the file is opened and held again at its next
+// use.
+bool File::letGo(off_t byte) const noexcept
+{
+    Connection& connection = *connection_;
+    if (host::setLock(connection.descriptor, F_UNLCK, byte) || connection.descriptor < 0)
+        return true;
+    const int error = errno;
+    ::close(std::exchange(connection.descriptor, -1));
+    connection.isLost = true;
+    errno = error;
+    return false;
 }
 
 std::optional<File> hold(const QString& path, Sharing sharing)
@@ -383,7 +402,9 @@ std::optional<File> hold(const QString& path, Sharing sharing)
         const bool mayOnlyRead = ::access(host::pathOf(path).c_str(), W_OK) != 0 && errno != ENOENT;
         File file(path, mayOnlyRead ? File::Mode::Read : File::Mode::OpenOrCreate);
         return file.hold(sharing) ? std::optional(std::move(file)) : std::nullopt;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (error.isShareFailure())
+            throw;
         return std::nullopt;
     }
 }

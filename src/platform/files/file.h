@@ -118,6 +118,7 @@ private:
     template <typename Call>
     auto retried(Call call) const;
     bool lockOnce(Sharing sharing, std::chrono::milliseconds patience) const;
+    bool letGo(off_t byte) const noexcept;
 
     QString path_;
     std::shared_ptr<Connection> connection_;
@@ -127,7 +128,8 @@ private:
     bool unpublished_ = false;
 };
 
-// Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails.
+// Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails, but
+// for a share whose server fails or cannot be reached: that is an Error, since nobody else need be in the way.
 [[nodiscard]] std::optional<File> hold(const QString& path, Sharing sharing);
 
 // Returns when the folder's list of names is on disk.

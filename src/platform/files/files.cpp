@@ -50,11 +50,26 @@ bool makeLevels(const host::Path& folder)
     return true;
 }
 
+// Unless the failure is a share's, after which nothing may be taken for missing.
+void failUnlessLocal(const QString& action, const QString& path)
+{
+    if (Error failed = host::failure(action, path); failed.number() != ErrorNumber::FileAccess)
+        throw failed;
+}
+
 } // namespace
 
 bool exists(const QString& file)
 {
-    return host::isFileNamed(host::pathOf(file));
+    return host::isFileNamed(host::pathOf(file)).value_or(false);
+}
+
+bool isThere(const QString& file)
+{
+    if (const std::optional<bool> named = host::isFileNamed(host::pathOf(file)))
+        return *named;
+    failUnlessLocal("look for", file);
+    return false;
 }
 
 bool folderExists(const QString& folder)
@@ -75,15 +90,17 @@ bool isInUse(const QString& file)
 
 QStringList list(const QString& folder, const QString& pattern, Entries entries)
 {
-    const host::Path path = host::pathOf(folder);
     const QRegularExpression matcher = matcherOf(pattern);
-    QStringList names = host::entries(path);
-    names.removeIf([&](const QString& name) {
-        if (name.startsWith('.') || !matcher.match(name).hasMatch())
-            return true;
-        const mode_t mode = modeOf(path + '/' + QFile::encodeName(name).toStdString());
-        return S_ISDIR(mode) ? entries == Entries::Files : !S_ISREG(mode) || entries == Entries::Folders;
-    });
+    const std::optional<std::vector<host::Entry>> listed = host::listing(host::pathOf(folder));
+    if (!listed)
+        failUnlessLocal("list", folder);
+    QStringList names;
+    for (const host::Entry& entry : listed.value_or(std::vector<host::Entry>())) {
+        const bool wanted = S_ISDIR(entry.kind) ? entries != Entries::Files
+                                                : S_ISREG(entry.kind) && entries != Entries::Folders;
+        if (wanted && !entry.name.startsWith('.') && matcher.match(entry.name).hasMatch())
+            names += entry.name;
+    }
     names.sort(Qt::CaseInsensitive);
     return names;
 }

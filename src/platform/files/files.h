@@ -9,6 +9,10 @@
 namespace corvanelle::files {
 
 bool exists(const QString& file);
+
+// The same, but a look that a share's server fails, or that cannot reach it, is an Error rather than a no: for the
+// decisions that a wrong no would turn into a file parted from its row.
+bool isThere(const QString& file);
 bool folderExists(const QString& folder);
 
 // Whether the entry only leads to a file or folder that lies elsewhere.
@@ -20,6 +24,7 @@ bool isInUse(const QString& file);
 enum class Entries { Files, Folders, All };
 
 // The names in `folder` that match `pattern` ("*" and "?", any letter case), sorted. Hidden entries are left out.
+// A folder of a share that its server fails to list, or that cannot be reached, is an Error; any other, no names.
 QStringList list(const QString& folder, const QString& pattern = "*", Entries entries = Entries::Files);
 
 // The paths, from `folder` on, of all that lies below it, hidden entries included. A folder's ends in a backslash.

@@ -90,6 +90,8 @@ Reach reachOf(const QString& systemPath)
             return isNetworkType(system.f_type) ? Reach::Network : Reach::Local;
         if (isConnectionLost(errno))
             return Reach::Lost;
+        if (errno != ENOENT && errno != ENOTDIR) // a local disk answers this of any level that is there
+            return Reach::Network;
         if (level == "/")
             break;
     }
@@ -103,25 +105,40 @@ bool isNetworkMount(int descriptor, dev_t device)
     return isNetworkDevice(device, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
 }
 
-// A look-up for a name that is to be made must not be answered from what the client has cached of names, so it asks
-// the server. Linking the folder to the name is such a look-up, and can make nothing: no system links a folder.
-bool isNamedOnServer(const Path& path)
+bool isAbsence(int error)
 {
-    return ::linkat(AT_FDCWD, parentOf(path).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
-           errno == EEXIST;
+    return error == ENOENT || error == ENOTDIR;
 }
 
-bool isFileNamed(const Path& path)
+// A look-up for a name that is to be made must not be answered from what the client has cached of names, so it asks
+// the server. Linking the folder to the name is such a look-up, and can make nothing: no system links a folder.
+std::optional<bool> isNamedOnServer(const Path& path)
+{
+    if (::linkat(AT_FDCWD, parentOf(path).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 || errno == EEXIST)
+        return true;
+    if (errno == EPERM || isAbsence(errno))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<bool> isFileNamed(const Path& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) != 0)
+        return isAbsence(errno) ? std::optional(false) : std::nullopt;
+    if (!S_ISREG(status.st_mode))
         return false;
     const bool isOnNetwork =
         isNetworkDevice(status.st_dev, [&](struct statfs& system) { return ::statfs(path.c_str(), &system) == 0; });
     if (!isOnNetwork)
         return true;
-    // The look-up has brought the client's view of the name up to date, and with it the status.
-    return isNamedOnServer(path) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    // The look-up brings the client's view of the name up to date, and with it the status.
+    const std::optional<bool> named = isNamedOnServer(path);
+    if (!named || !*named)
+        return named;
+    if (::stat(path.c_str(), &status) != 0)
+        return isAbsence(errno) ? std::optional(false) : std::nullopt;
+    return S_ISREG(status.st_mode);
 }
 
 Path pathOf(const QString& systemPath)
@@ -154,14 +171,35 @@ std::optional<struct stat> statusOf(const Path& path)
     return status;
 }
 
+std::optional<std::vector<Entry>> listing(const Path& folder)
+{
+    std::vector<Entry> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> opened(::opendir(folder.c_str()), ::closedir);
+    if (!opened)
+        return isAbsence(errno) ? std::optional(found) : std::nullopt;
+    for (errno = 0; const dirent* entry = ::readdir(opened.get()); errno = 0) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        mode_t kind = DTTOIF(entry->d_type);
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            const int error = errno;
+            const auto status = statusOf(folder + '/' + entry->d_name);
+            kind = status ? status->st_mode & S_IFMT : 0;
+            errno = error;
+        }
+        found.push_back({QFile::decodeName(entry->d_name), kind});
+    }
+    if (errno != 0)
+        return std::nullopt;
+    return found;
+}
+
 QStringList entries(const Path& folder)
 {
     QStringList names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
-        if (const std::string_view name = entry->d_name; name != "." && name != "..")
-            names += QFile::decodeName(entry->d_name);
-    }
+    for (const Entry& entry : listing(folder).value_or(std::vector<Entry>()))
+        names += entry.name;
     return names;
 }
 
@@ -201,21 +239,23 @@ bool mayHaveLostDescriptor(int error)
     return error == EBADF || error == EBADFD || error == ESTALE || isConnectionLost(error);
 }
 
-bool isLockedByAnother(int descriptor, short type, off_t start, off_t length)
+std::optional<bool> isLockedByAnother(int descriptor, short type, off_t start, off_t length)
 {
-    const int error = errno;
     struct flock lock = {.l_type = type, .l_whence = SEEK_SET, .l_start = start, .l_len = length};
-    const bool locked = ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
-    errno = error;
-    return locked;
+    if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0)
+        return std::nullopt;
+    return lock.l_type != F_UNLCK;
 }
 
-Error failure(const QString& action, const QString& systemPath, Origin origin)
+namespace {
+
+Error failureIn(Reach reach, const QString& action, const QString& systemPath, Origin origin)
 {
     const int error = errno;
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     const QString message = QString("Cannot %1 %2: %3.").arg(action, systemPath, reason);
-    const Reach reach = isConnectionLost(error) ? Reach::Lost : reachOf(systemPath);
+    if (isConnectionLost(error))
+        reach = Reach::Lost;
     errno = error;
     switch (reach) {
     case Reach::Lost:
@@ -225,6 +265,21 @@ Error failure(const QString& action, const QString& systemPath, Origin origin)
     case Reach::Local: break;
     }
     return {ErrorNumber::FileAccess, message, origin};
+}
+
+} // namespace
+
+Error failure(const QString& action, const QString& systemPath, Origin origin)
+{
+    const int error = errno;
+    const Reach reach = reachOf(systemPath);
+    errno = error;
+    return failureIn(reach, action, systemPath, origin);
+}
+
+Error shareFailure(const QString& action, const QString& systemPath, Origin origin)
+{
+    return failureIn(Reach::Network, action, systemPath, origin);
 }
 
 Claim::Claim(const Path& file) : descriptor_(::open(file.c_str(), O_RDWR | probeFlags))

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the sources of this folder share. Paths here are the host's.
 namespace corvanelle::files::host {
@@ -37,9 +38,19 @@ bool isNetworkMount(int descriptor, dev_t device);
 // Whether the path names a regular file. On a network mount the name is asked of the server: a name that another
 // machine has just taken away can still lead this client to the file, for as long as the file lives on under another
 // name, and even a look that asks the server for the file's status finds the file then.
-bool isFileNamed(const Path& path);
+// Nothing when the look failed; errno then says why.
+std::optional<bool> isFileNamed(const Path& path);
 
-// The names in a folder, in no order.
+struct Entry {
+    QString name;
+    mode_t kind; // S_IFREG, S_IFDIR and so on; a link's is that of what it leads to, 0 when that is nothing
+};
+
+// What a folder holds, in no order. Nothing when the folder is there and cannot be listed; errno then says why.
+// The kinds come with the listing, so that no look at a name, which a share's server can fail, takes an entry away.
+std::optional<std::vector<Entry>> listing(const Path& folder);
+
+// The same, empty on any failure.
 QStringList entries(const Path& folder);
 
 // Opens a file or folder just made to the group as far as its parent is, where the file system lets it.
@@ -50,12 +61,15 @@ bool syncFolder(const Path& folder);
 // Takes, changes or (with F_UNLCK) drops a lock. Never waits.
 bool setLock(int descriptor, short type, off_t start, off_t length = 1);
 
-// Whether another's lock is in the way of such a lock. Keeps errno as it was.
-bool isLockedByAnother(int descriptor, short type, off_t start, off_t length = 1);
+// Whether another's lock is in the way of such a lock; nothing when the question fails.
+std::optional<bool> isLockedByAnother(int descriptor, short type, off_t start, off_t length = 1);
 
 // An error that ends in the reason for the last failed call: "Cannot read C:\A.TXT: Permission denied.". Its number
 // tells a failure of a share's server, and a share that cannot be reached, from any other.
 Error failure(const QString& action, const QString& systemPath, Origin origin = Origin());
+
+// The same for a file that is known to lie on a share.
+Error shareFailure(const QString& action, const QString& systemPath, Origin origin = Origin());
 
 // Whether a call that failed so may have found its descriptor dead: the server lost it, or the connection to it.
 bool mayHaveLostDescriptor(int error);

@@ -58,8 +58,10 @@ void Clerk::serve(int number, const QString& dataLocation)
 
 void Clerk::note(const Error& error)
 {
-    const bool isShares = error.number() == ErrorNumber::ServerFailed || error.number() == ErrorNumber::Unreachable;
-    journal::note(isShares ? "refused" : "error", error.message());
+    if (error.isShareFailure())
+        journal::note("refused", error.message());
+    else
+        journal::note("error", error.message() + " (" + error.origin().procedure + ')');
 }
 
 void Clerk::file()
@@ -85,7 +87,15 @@ void Clerk::move()
     details.company = anyOf(companies);
     details.isPublic = random_.bounded(4) != 0;
     const QString from = getDocumentLocation(desk_.project(), document);
-    if (const Document saved = saveDetails(desk_.app, document, details, Purpose::Edit)) {
+    Document saved;
+    try {
+        saved = saveDetails(desk_.app, document, details, Purpose::Edit);
+    } catch (const Error& error) {
+        journal::note("trace", titleOf(document) + " not moved from " + from + " by " + QString::number(number_) +
+                                   ": " + error.message());
+        throw;
+    }
+    if (saved) {
         journal::note("moved", titleOf(document));
         journal::note("trace", titleOf(document) + " moved from " + from + " to " +
                                    getDocumentLocation(desk_.project(), saved) + " by " + QString::number(number_));

@@ -203,10 +203,11 @@ protected:
             EXPECT_FALSE(held.contains(title)) << title.toStdString() << " is there twice";
             EXPECT_EQ(findDocument(project(), document.key()).row.number(), row.number());
             EXPECT_EQ(row[kalin::COMMENTS], "About " + title);
-            EXPECT_EQ(contentOf(documentFile(project(), document)), title);
+            EXPECT_EQ(contentOf(documentFile(project(), document)), title) << historyOf({title}) << whereIs(title);
             held << title;
             for (const Row& attachment : attachmentsOf(project(), document.key())) {
-                EXPECT_EQ(contentOf(attachmentFile(project(), document, attachment)), attachment[kalatt::ORIGNAME]);
+                EXPECT_EQ(contentOf(attachmentFile(project(), document, attachment)), attachment[kalatt::ORIGNAME])
+                    << historyOf({title});
                 held << title + ' ' + attachment[kalatt::ORIGNAME];
             }
             QStringList recipients = column(distributionOf(project(), document.key()), kalis::NAMEREF);
@@ -267,6 +268,19 @@ protected:
             }
         }
         EXPECT_THAT(lost, IsEmpty()) << historyOf(lost) << elsewhere;
+    }
+
+    // Where files of that content lie, for a failure.
+    std::string whereIs(const QString& content) const
+    {
+        std::string found;
+        for (const QString& folder : {QString("C:\\"), location}) {
+            for (const QString& path : files::listTree(folder)) {
+                if (!path.endsWith('\\') && !path.endsWith(".log") && files::read(folder + path) == content.toUtf8())
+                    found += "found in " + (folder + path).toStdString() + '\n';
+            }
+        }
+        return found;
     }
 
     // What the journal says of these subjects, for a failure.
