@@ -7,6 +7,7 @@ share_folder=
 share_server=
 share_pids=()
 share_bricks=()
+share_mounts=()
 
 # What share_up builds into the volume before it starts, and the machine of its last mount: set them before.
 share_error_gen=   # yes: the server can be made to fail calls, by share_fail
@@ -156,10 +157,9 @@ share_down() {
     [[ -n $share_folder ]] || return 0
     local mount pid
     share_note_bricks 2>/dev/null # also those started again since
-    for mount in "$share_folder"/mount*; do
-        [[ -d $mount ]] || continue
-        mountpoint -q "$mount" 2>/dev/null && umount "$mount"
-        grep -q " $mount " /proc/mounts && umount -l "$mount" # a client that was killed leaves its mount dead
+    for mount in "${share_mounts[@]}"; do
+        grep -q " $mount " /proc/mounts || continue
+        umount "$mount" 2>/dev/null || umount -l "$mount" # a client that was killed leaves its mount dead
     done
     if gluster --mode=script volume info "$share_volume" >/dev/null 2>&1; then
         gluster --mode=script volume stop "$share_volume" force >/dev/null 2>&1 || true
@@ -173,5 +173,5 @@ share_down() {
         wait "$share_server" 2>/dev/null || true
     fi
     rm -rf "$share_folder"
-    share_folder= share_server= share_pids=() share_bricks=()
+    share_folder= share_server= share_pids=() share_bricks=() share_mounts=()
 }

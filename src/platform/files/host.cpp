@@ -252,7 +252,9 @@ namespace {
 Error failureIn(Reach reach, const QString& action, const QString& systemPath, Origin origin)
 {
     const int error = errno;
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    // A path that leads nowhere because its share has gone away fails for that reason, whatever the call said.
+    const int cause = reach == Reach::Lost && !isConnectionLost(error) ? ENOTCONN : error;
+    const QString reason = QString::fromLocal8Bit(std::strerror(cause));
     const QString message = QString("Cannot %1 %2: %3.").arg(action, systemPath, reason);
     if (isConnectionLost(error))
         reach = Reach::Lost;
@@ -279,7 +281,10 @@ Error failure(const QString& action, const QString& systemPath, Origin origin)
 
 Error shareFailure(const QString& action, const QString& systemPath, Origin origin)
 {
-    return failureIn(Reach::Network, action, systemPath, origin);
+    const int error = errno;
+    const Reach reach = reachOf(systemPath);
+    errno = error;
+    return failureIn(reach == Reach::Lost ? reach : Reach::Network, action, systemPath, origin);
 }
 
 Claim::Claim(const Path& file) : descriptor_(::open(file.c_str(), O_RDWR | probeFlags))

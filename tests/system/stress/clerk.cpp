@@ -40,6 +40,8 @@ void Clerk::work()
             std::invoke(tasks.at(random_.bounded(int{tasks.size()})), this);
         } catch (const Error& error) {
             note(error);
+            if (error.isShareFailure()) // he reads the message before he tries again
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
 }

@@ -156,6 +156,9 @@ protected:
             dismiss(*desk);
         minutes_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
         std::cout << "workstations killed: " << clerks << '\n';
+        // The machines' drives are theirs: the audit reaches the share through this one's, and one may be lost.
+        for (const QString& machine : files::list("C:\\Machines\\", "*", files::Entries::Folders))
+            QFile::remove(files::hostPath("C:\\Machines\\" + machine + "\\Drives\\S"));
         awaitCalm();
         enter(location);
     }
