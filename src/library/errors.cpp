@@ -37,17 +37,19 @@ const QString viewOnlyAdvice = "This database is open for viewing only, so nothi
 const QString registerAdvice = "The Tarvolis register cannot be read, so nothing that needs its enquiries and jobs can "
                                "be done until it is mended.\n\n";
 
-const QString serverAdvice = "The file server failed, so this was not done:\n"
-                             "\n"
-                             "%1\n"
-                             "\n"
-                             "Everything saved before is kept. Try again; if this happens again, ask whoever looks after "
-                             "the file server.";
+const QString serverAdvice =
+    "The file server failed, so this was not done:\n"
+    "\n"
+    "%1\n"
+    "\n"
+    "Everything saved before is kept. Try again; if this happens again, ask whoever looks after "
+    "the file server.";
 
-const QString unreachableAdvice = "%1\n"
-                                  "\n"
-                                  "So this was not done. Everything saved before is kept: try again once the share is "
-                                  "back, and if it stays away, ask whoever looks after the file server and the network.";
+const QString unreachableAdvice =
+    "%1\n"
+    "\n"
+    "So this was not done. Everything saved before is kept: try again once the share is "
+    "back, and if it stays away, ask whoever looks after the file server and the network.";
 
 bool concernsPrinter(const Error& error)
 {

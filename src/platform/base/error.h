@@ -39,10 +39,7 @@ public:
     ErrorNumber number() const { return number_; }
 
     // Whether a share's server failed, or the share could not be reached: then the user may simply try again.
-    bool isShareFailure() const
-    {
-        return number_ == ErrorNumber::ServerFailed || number_ == ErrorNumber::Unreachable;
-    }
+    bool isShareFailure() const { return number_ == ErrorNumber::ServerFailed || number_ == ErrorNumber::Unreachable; }
     QString message() const { return QString::fromUtf8(what()); }
     Origin origin() const { return origin_; }
 

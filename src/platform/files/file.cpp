@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <mutex>
-#include <vector>
 #include <thread>
+#include <vector>
 
 namespace corvanelle::files {
 
@@ -41,7 +41,8 @@ short lockType(Sharing sharing)
 
 // The descriptor, and what the server keeps for it: the hold. It can be made again.
 struct File::Connection {
-    Connection(const QString& path, Mode mode) : path(path), mode(mode), descriptor(openDescriptor(host::pathOf(path), mode))
+    Connection(const QString& path, Mode mode)
+        : path(path), mode(mode), descriptor(openDescriptor(host::pathOf(path), mode))
     {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -309,8 +310,8 @@ bool File::hold(Sharing sharing)
 {
     if (!tryLock(sharing, host::holdByte)) {
         // A server can refuse a lock of its own accord, and then no other's hold is in the way.
-        if (isShared_ && !host::isLockedByAnother(connection_->descriptor, lockType(sharing), host::holdByte)
-                              .value_or(false))
+        if (isShared_ &&
+            !host::isLockedByAnother(connection_->descriptor, lockType(sharing), host::holdByte).value_or(false))
             fail("hold");
         return false;
     }

@@ -96,8 +96,8 @@ QStringList list(const QString& folder, const QString& pattern, Entries entries)
         failUnlessLocal("list", folder);
     QStringList names;
     for (const host::Entry& entry : listed.value_or(std::vector<host::Entry>())) {
-        const bool wanted = S_ISDIR(entry.kind) ? entries != Entries::Files
-                                                : S_ISREG(entry.kind) && entries != Entries::Folders;
+        const bool wanted =
+            S_ISDIR(entry.kind) ? entries != Entries::Files : S_ISREG(entry.kind) && entries != Entries::Folders;
         if (wanted && !entry.name.startsWith('.') && matcher.match(entry.name).hasMatch())
             names += entry.name;
     }

@@ -71,8 +71,8 @@ bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& as
 
 bool isConnectionLost(int error)
 {
-    constexpr std::array lost = {ENOTCONN,     ESHUTDOWN, ECONNABORTED, ECONNRESET, ECONNREFUSED, ETIMEDOUT,
-                                 EHOSTDOWN,    EHOSTUNREACH, ENETDOWN,  ENETUNREACH, ENETRESET};
+    constexpr std::array lost = {ENOTCONN,  ESHUTDOWN,    ECONNABORTED, ECONNRESET,  ECONNREFUSED, ETIMEDOUT,
+                                 EHOSTDOWN, EHOSTUNREACH, ENETDOWN,     ENETUNREACH, ENETRESET};
     return std::ranges::count(lost, error) > 0;
 }
 
@@ -261,8 +261,8 @@ Error failureIn(Reach reach, const QString& action, const QString& systemPath, O
     errno = error;
     switch (reach) {
     case Reach::Lost:
-        return {ErrorNumber::Unreachable, QString("The share %1 cannot be reached. %2").arg(systemPath.left(2), message),
-                origin};
+        return {ErrorNumber::Unreachable,
+                QString("The share %1 cannot be reached. %2").arg(systemPath.left(2), message), origin};
     case Reach::Network: return {ErrorNumber::ServerFailed, message, origin};
     case Reach::Local: break;
     }

@@ -313,9 +313,9 @@ protected:
         }
         if (secondsUnderFault_ > 0) {
             std::cout << "filed a minute under the fault: " << std::lround(60.0 * filedUnderFault_ / secondsUnderFault_)
-                      << " in " << secondsUnderFault_ << " s; without it: "
-                      << std::lround(60.0 * filedWithout_ / std::max(secondsWithout_, 1)) << " in " << secondsWithout_
-                      << " s\n";
+                      << " in " << secondsUnderFault_
+                      << " s; without it: " << std::lround(60.0 * filedWithout_ / std::max(secondsWithout_, 1))
+                      << " in " << secondsWithout_ << " s\n";
         }
         const QStringList told = journal::read("told");
         for (const QString& text : noted("told"))
