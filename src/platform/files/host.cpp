@@ -76,6 +76,11 @@ bool isConnectionLost(int error)
     return std::ranges::count(lost, error) > 0;
 }
 
+bool isAbsence(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
 enum class Reach { Local, Network, Lost };
 
 // How the place of a path is reached: the nearest level of it that is there tells.
@@ -90,24 +95,12 @@ Reach reachOf(const QString& systemPath)
             return isNetworkType(system.f_type) ? Reach::Network : Reach::Local;
         if (isConnectionLost(errno))
             return Reach::Lost;
-        if (errno != ENOENT && errno != ENOTDIR) // a local disk answers this of any level that is there
+        if (!isAbsence(errno)) // a local disk answers this of any level that is there
             return Reach::Network;
         if (level == "/")
             break;
     }
     return Reach::Local;
-}
-
-} // namespace
-
-bool isNetworkMount(int descriptor, dev_t device)
-{
-    return isNetworkDevice(device, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
-}
-
-bool isAbsence(int error)
-{
-    return error == ENOENT || error == ENOTDIR;
 }
 
 // A look-up for a name that is to be made must not be answered from what the client has cached of names, so it asks
@@ -119,6 +112,13 @@ std::optional<bool> isNamedOnServer(const Path& path)
     if (errno == EPERM || isAbsence(errno))
         return false;
     return std::nullopt;
+}
+
+} // namespace
+
+bool isNetworkMount(int descriptor, dev_t device)
+{
+    return isNetworkDevice(device, [&](struct statfs& system) { return ::fstatfs(descriptor, &system) == 0; });
 }
 
 std::optional<bool> isFileNamed(const Path& path)
