@@ -137,12 +137,18 @@ share_kill_brick() {
 
 # Starts every brick that is down, and waits until each runs and its clients have found it.
 share_start_bricks() {
-    local brick
-    gluster --mode=script volume start "$share_volume" force >/dev/null
-    for brick in "${share_bricks[@]}"; do
-        until share_brick_online "$brick"; do sleep 0.2; done
+    local brick i
+    # A brick that has only just died is not always started at the first request.
+    for i in $(seq 60); do
+        gluster --mode=script volume start "$share_volume" force >/dev/null 2>&1 || true
+        for brick in "${share_bricks[@]}"; do
+            share_brick_online "$brick" || continue 2
+        done
+        share_note_bricks
+        return 0
     done
-    share_note_bricks
+    echo "The server's bricks do not start again." >&2
+    return 1
 }
 
 # Heals a volume of replicas after a brick was away, and waits until no entry is left to heal.

@@ -8,6 +8,7 @@
 #include "library/texts.h"
 #include "library/workingdays.h"
 #include "maintenance/upgrade.h"
+#include "platform/files/file.h"
 #include "settings/settingsforms.h"
 #include "shell/banner.h"
 #include "shell/documentcontrol.h"
@@ -141,6 +142,7 @@ private:
             return;
         status_->say("Checking For New Correspondence...");
         try {
+            files::renewHolds(); // of a workstation that was left alone while its file server restarted
             announce(notifier_.check(app()));
         } catch (const Error& error) {
             // Neither a busy table nor a failing share may end the program, or stack a box every two minutes, beneath

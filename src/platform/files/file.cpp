@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -128,6 +129,9 @@ HeldFiles& heldFiles()
     return files;
 }
 
+// Set when a call found the server away or a descriptor lost: then the holds of the process may have gone with them.
+std::atomic<bool> holdsInDoubt = false;
+
 } // namespace
 
 File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_shared<Connection>(path, mode))
@@ -164,8 +168,10 @@ const File::Identity& File::identity() const
 void File::fail(const QString& action) const
 {
     const int error = errno;
-    if (isShared_ && host::mayHaveLostDescriptor(error))
+    if (isShared_ && host::mayHaveLostDescriptor(error)) {
         connection_->isLost = true;
+        holdsInDoubt = true;
+    }
     errno = error;
     throw isShared_ ? host::shareFailure(action, path_) : host::failure(action, path_);
 }
@@ -173,6 +179,8 @@ void File::fail(const QString& action) const
 // Under a lock of its own the file is never opened again: the lock would not come with it.
 int File::usable() const
 {
+    if (holdsInDoubt.exchange(false))
+        renewHolds();
     Connection& connection = *connection_;
     if (!connection.isLost || connection.locks > 0)
         return connection.descriptor;
@@ -394,6 +402,16 @@ bool File::letGo(off_t byte) const noexcept
     connection.isLost = true;
     errno = error;
     return false;
+}
+
+void renewHolds()
+{
+    for (const std::shared_ptr<File::Connection>& connection : heldFiles().all()) {
+        // Taking a hold that the descriptor has already is no change; one that another has meanwhile ruled out,
+        // or that cannot be taken, is for the file's next use to find.
+        if (!connection->isLost && !host::setLock(connection->descriptor, lockType(*connection->held), host::holdByte))
+            connection->isLost = true;
+    }
 }
 
 std::optional<File> hold(const QString& path, Sharing sharing)

@@ -132,6 +132,12 @@ private:
 // for a share whose server fails or cannot be reached: that is an Error, since nobody else need be in the way.
 [[nodiscard]] std::optional<File> hold(const QString& path, Sharing sharing);
 
+// Takes every hold of this process again where it has gone, as it does when a server restarts and its clients open
+// their files again without their locks. A hold that cannot be had again is for the file's next use to find. The
+// process does this itself once a call has found the server away; a workstation that may have been idle meanwhile
+// calls it now and then.
+void renewHolds();
+
 // Returns when the folder's list of names is on disk.
 void syncFolder(const QString& folder);
 

@@ -1,7 +1,10 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/tables/table.h"
+#include "support/programs.h"
 #include "system/stress/mounts.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +83,24 @@ TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
         writer.append({{NUMBER, QString::number(number).rightJustified(8, '0')}, {TITLE, "More"}});
     EXPECT_EQ(reader.find(byNumber, "00000300")[TITLE], "More");
     EXPECT_EQ(reader.rowCount(), 300);
+}
+
+// A server that restarts forgets every client's locks, and may leave its descriptors dead. A table goes on at its next
+// operation, and holds its file again, so that another machine still finds it in use.
+TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestarts)
+{
+    const QString restart = qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + "/restart-server";
+    if (!QFile::exists(restart))
+        GTEST_SKIP() << "needs scripts/stress to restart the server";
+    Table table = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+    table.append({{NUMBER, "00000001"}, {TITLE, "Before"}});
+
+    ASSERT_EQ(runProgram(restart, {}, "Z:\\").status, 0);
+    files::renewHolds(); // as the main menu does every two minutes
+    EXPECT_NO_THROW(table.append({{NUMBER, "00000002"}, {TITLE, "After"}}));
+    EXPECT_EQ(table.find(byNumber, "00000001")[TITLE], "Before");
+    EXPECT_EQ(table.find(byNumber, "00000002")[TITLE], "After");
+    EXPECT_FALSE(files::hold(other + "PROBE.DBF", files::Sharing::Exclusive));
 }
 
 } // namespace
