@@ -54,11 +54,7 @@ struct File::Connection {
     }
 
     // Whether the server still knows the descriptor: it answers a question about its locks.
-    bool answers() const
-    {
-        struct flock probe = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = host::holdByte, .l_len = 1};
-        return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0;
-    }
+    bool answers() const { return host::isLockedByAnother(descriptor, F_WRLCK, host::holdByte).has_value(); }
 
     // Keeps the descriptor if the server still knows it, and otherwise opens the file again at its name and takes its
     // hold again. False, with errno set, when the server cannot be reached, the name leads to another file now, or
@@ -69,8 +65,8 @@ struct File::Connection {
             isLost = false;
             return true;
         }
-        const host::Path named = host::pathOf(path);
-        const int opened = ::open(named.c_str(), (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
+        // Whatever made the file is done: it is only opened now.
+        const int opened = openDescriptor(host::pathOf(path), mode == Mode::Read ? Mode::Read : Mode::Write);
         struct stat status {};
         const bool same = opened >= 0 && ::fstat(opened, &status) == 0 && status.st_dev == identity.device &&
                           status.st_ino == identity.inode;
