@@ -8,6 +8,7 @@ share_server=
 share_pids=()
 share_bricks=()
 share_mounts=()
+share_mount_count=0
 
 # What share_up builds into the volume before it starts, and the machine of its last mount: set them before.
 share_error_gen=   # yes: the server can be made to fail calls, by share_fail
@@ -63,20 +64,45 @@ share_up() {
     fi
     gluster --mode=script volume start "$share_volume" >/dev/null
     share_note_bricks
-    share_mounts=()
+    share_mounts=() share_mount_count=$mounts
     for i in $(seq "$mounts"); do
         mkdir "$share_folder/mount$i"
-        local clock=()
-        if [[ -n $share_skew ]] && ((i == mounts)); then
-            read -ra clock <<<"$(share_clock "$share_skew")"
-        fi
-        env "${clock[@]}" glusterfs --volfile-server="$host" --volfile-id="$share_volume" \
-            --pid-file="$share_folder/mount$i.pid" --log-file="$share_folder/mount$i.log" "$share_folder/mount$i"
-        share_pids+=("$(cat "$share_folder/mount$i.pid")")
-        share_await_mount "$share_folder/mount$i"
         share_mounts+=("$share_folder/mount$i")
+        share_mount "$i"
     done
     chmod 777 "${share_mounts[0]}"
+}
+
+# share_mount <n> [place]: mounts the volume at the place of mount n, or at the place given, through a client of its
+# own; that of the last mount runs on the machine whose clock is off, when one is.
+share_mount() {
+    local clock=() mount=$share_folder/mount$1
+    if [[ -n $share_skew ]] && (($1 == share_mount_count)); then
+        read -ra clock <<<"$(share_clock "$share_skew")"
+    fi
+    env "${clock[@]}" glusterfs --volfile-server="$(hostname)" --volfile-id="$share_volume" \
+        --pid-file="$mount.pid" --log-file="$mount.log" "${2:-$mount}"
+    share_pids+=("$(cat "$mount.pid")")
+    share_await_mount "${2:-$mount}"
+}
+
+# share_lose_client <n>: kills the client of mount n, as a machine that loses the server does; its mount stays, dead.
+share_lose_client() {
+    local pid
+    pid=$(cat "$share_folder/mount$1.pid")
+    kill -KILL "$pid"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+}
+
+# share_remount <n>: mounts the volume again at the place of mount n, whose client was lost, as an administrator does.
+# The new mount is made beside it and moved into its place at once, so that no workstation finds the place empty.
+share_remount() {
+    local mount=$share_folder/mount$1
+    mkdir -p "$mount.new"
+    share_mount "$1" "$mount.new"
+    umount -l "$mount"
+    mount --move "$mount.new" "$mount"
+    rmdir "$mount.new"
 }
 
 # share_await_mount <folder>: until the client there has found the server and answers.
@@ -163,6 +189,9 @@ share_down() {
     [[ -n $share_folder ]] || return 0
     local mount pid
     share_note_bricks 2>/dev/null # also those started again since
+    for pid in "$share_folder"/mount*.pid; do # and the clients that mounted a lost mount again
+        [[ -f $pid ]] && share_pids+=("$(cat "$pid")")
+    done
     for mount in "${share_mounts[@]}"; do
         grep -q " $mount " /proc/mounts || continue
         umount "$mount" 2>/dev/null || umount -l "$mount" # a client that was killed leaves its mount dead
@@ -179,5 +208,5 @@ share_down() {
         wait "$share_server" 2>/dev/null || true
     fi
     rm -rf "$share_folder"
-    share_folder= share_server= share_pids=() share_bricks=() share_mounts=()
+    share_folder= share_server= share_pids=() share_bricks=() share_mounts=() share_mount_count=0
 }

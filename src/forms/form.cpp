@@ -102,6 +102,7 @@ Form::Form(App& app, QWidget* body)
     leftButtons_ = &buttonRow_->addRow();
     buttonRow_->addStretch();
     rightButtons_ = &buttonRow_->addRow();
+    qApp->installEventFilter(this);
 }
 
 Form::~Form()
@@ -284,6 +285,7 @@ void Form::guarded(const Action& action)
         } catch (const ProgramEnd&) {
             app_.ending = true;
         } catch (const std::exception& error) {
+            app_.failureTold = true; // before the message, whose closing brings this form back
             usual(app_, error);
         }
     }
@@ -377,8 +379,19 @@ void Form::changeEvent(QEvent* event)
 
 void Form::reportActivation()
 {
-    for (const Action& activated : activated_)
-        guarded(activated);
+    for (const Action& activated : activated_) {
+        if (!app_.failureTold)
+            guarded(activated);
+    }
+}
+
+// Sees every event of the program. Keys and clicks that reach a message box are not the user's next step.
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        app_.failureTold = false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void keepNormal(QWidget& window, const QEvent& event)

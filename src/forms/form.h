@@ -58,6 +58,7 @@ public:
 
     // Each time the user comes back to the open form from another window. One that comes while a handler of the form
     // runs, as when a window that the handler opened closes, is reported once the handler has returned.
+    // None runs while a failure that was told awaits the user's next key or click (`App::failureTold`).
     void onActivated(Action action) { activated_.push_back(std::move(action)); }
 
     // Makes a box one of those that values() and changes() report, and returns it.
@@ -93,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Binding {

@@ -113,5 +113,32 @@ TEST_F(NestedForms, AFormHearsOfEachReturnToItOnceItsHandlerHasReturned)
                                     }});
 }
 
+// A form that reads again on each return, while its share is away: however often the message's closing brings the
+// form back, the failure is told once, until the user's next key or click in the form.
+TEST_F(NestedForms, AFailureOnComingBackIsToldOnceUntilTheUserActsAgain)
+{
+    int reads = 0;
+    outer.onActivated([&] {
+        ++reads;
+        throw Error(ErrorNumber::Unreachable, "The share S: cannot be reached.");
+    });
+    outer.addButton("&Open", [this] { Form(app, "INNER", "Inner").run(); });
+    outer.addCloseButton();
+
+    drive([this] { outer.run(); }, {"OUTER", [&](Driver& user) {
+                                        for (int back = 0; back < 3; ++back)
+                                            user.comeBack();
+                                        EXPECT_EQ(reads, 1);
+                                        user.click("Open", {"INNER", [](Driver& inner) { inner.comeBack(); }});
+                                        EXPECT_EQ(reads, 2);
+                                        user.comeBack();
+                                        user.press(Qt::Key_Tab);
+                                        user.comeBack();
+                                        EXPECT_EQ(reads, 3);
+                                    }});
+    EXPECT_EQ(dialogs.takeTexts().size(), 3);
+    EXPECT_FALSE(app.ending);
+}
+
 } // namespace
 } // namespace corvanelle::test

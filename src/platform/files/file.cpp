@@ -68,8 +68,7 @@ struct File::Connection {
         // Whatever made the file is done: it is only opened now.
         const int opened = openDescriptor(host::pathOf(path), mode == Mode::Read ? Mode::Read : Mode::Write);
         struct stat status {};
-        const bool same = opened >= 0 && ::fstat(opened, &status) == 0 && status.st_dev == identity.device &&
-                          status.st_ino == identity.inode;
+        const bool same = opened >= 0 && ::fstat(opened, &status) == 0 && isStill(opened, status);
         if (!same || (held && !host::setLock(opened, lockType(*held), host::holdByte))) {
             const int error = opened < 0 ? errno : same ? EAGAIN : ESTALE;
             if (opened >= 0)
@@ -77,9 +76,20 @@ struct File::Connection {
             errno = error;
             return false;
         }
+        // The old descriptor may lead to a client that is gone: what it held went with it.
         ::close(std::exchange(descriptor, opened));
+        identity.device = status.st_dev;
         isLost = false;
         return true;
+    }
+
+    // Whether the file found at the name is the one that was opened. A share mounted again at the same place is a
+    // device of another number, on which the server gives each file the number that it had.
+    bool isStill(int opened, const struct stat& found) const
+    {
+        if (found.st_ino != identity.inode)
+            return false;
+        return found.st_dev == identity.device || host::isNetworkMount(opened, found.st_dev);
     }
 
     QString path;
@@ -180,11 +190,12 @@ int File::usable() const
     Connection& connection = *connection_;
     if (!connection.isLost || connection.locks > 0)
         return connection.descriptor;
+    const std::uint64_t device = connection.identity.device;
     if (!connection.recover())
         fail("open");
     // The server that lost this descriptor has lost the others', and with them their holds.
     for (const std::shared_ptr<Connection>& other : heldFiles().all()) {
-        if (other != connection_ && other->locks == 0 && other->identity.device == connection.identity.device)
+        if (other != connection_ && other->locks == 0 && other->identity.device == device)
             other->recover();
     }
     return connection.descriptor;

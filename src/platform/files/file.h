@@ -27,7 +27,9 @@ enum class Sharing { Shared, Exclusive };
 // came with it gone. The call that finds so fails. Then the file is opened and held again, and so is every other
 // file of this process on that file system that holds and is not locked, by the next lock, read or size that is not
 // made under a lock of the file's own; writes in the meantime fail, since the lock that guarded them has gone. The
-// name must still lead to the same file, else that fails too.
+// name must still lead to the same file, else that fails too. So it goes, too, when the machine's client of the share
+// has died and the share is mounted again at the same place: the old descriptors are let go, and the files are opened
+// afresh through the new mount.
 class File {
 public:
     enum class Mode {

@@ -103,5 +103,24 @@ TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestarts)
     EXPECT_FALSE(files::hold(other + "PROBE.DBF", files::Sharing::Exclusive));
 }
 
+// A machine whose client of the server dies, and is mounted again at the same place, goes on with the tables that it
+// had open: the old descriptors lead nowhere, and the files are opened and held afresh by their names.
+TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheirClientIsMountedAgain)
+{
+    const QString remount = qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + "/remount";
+    if (!QFile::exists(remount))
+        GTEST_SKIP() << "needs scripts/stress to mount the share again";
+    Table table = Table::create(other + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+    table.append({{NUMBER, "00000001"}, {TITLE, "Before"}});
+
+    ASSERT_EQ(runProgram(remount, {"2"}, "Z:\\").status, 0);
+    EXPECT_NO_THROW(table.append({{NUMBER, "00000002"}, {TITLE, "After"}}));
+    const Table seen(one + "PROBE.DBF", Access::Shared, {&byNumber, 1});
+    EXPECT_EQ(seen.rowCount(), 2);
+    EXPECT_EQ(seen.find(byNumber, "00000001")[TITLE], "Before");
+    EXPECT_EQ(seen.find(byNumber, "00000002")[TITLE], "After");
+    EXPECT_FALSE(files::hold(one + "PROBE.DBF", files::Sharing::Exclusive));
+}
+
 } // namespace
 } // namespace corvanelle::test

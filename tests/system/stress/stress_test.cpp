@@ -151,6 +151,10 @@ protected:
             dismiss(*desks[desk]);
             desks[desk] = hire(desk);
             tally(isSignalled("fault"));
+            if (isSignalled("fault") && !clerksBeforeLoss_)
+                clerksBeforeLoss_ = clerks;
+            if (isSignalled("remounted") && !filedBeforeRemount_)
+                filedBeforeRemount_ = journal::read("filed").size();
         }
         for (const auto& desk : desks)
             dismiss(*desk);
@@ -327,6 +331,23 @@ protected:
             std::cout << "refused, \"" << reason.key().toStdString() << "\": " << reason.value() << '\n';
     }
 
+    // A machine whose client was lost and mounted again at its place files again, through the same mount.
+    void expectFilingAfterTheRemount() const
+    {
+        if (!filedBeforeRemount_)
+            return;
+        const QStringList after = journal::read("filed").mid(*filedBeforeRemount_);
+        const int remounted = static_cast<int>(mounts.size()) - 1;
+        const auto through = [&](const QString& title) { return mountOf_.at(clerkOf(title)) == remounted; };
+        const auto satThrough = [&](const QString& title) {
+            return through(title) && clerkOf(title) <= clerksBeforeLoss_;
+        };
+        const auto filed = std::ranges::count_if(after, through);
+        std::cout << "filed through the mount after it was mounted again: " << filed << ", by workstations that sat "
+                  << "through the loss: " << std::ranges::count_if(after, satThrough) << '\n';
+        EXPECT_GT(filed, 0) << "nothing was filed through the mount that was mounted again";
+    }
+
     // Every brick of a volume of replicas holds what the share shows, byte for byte, and nothing more.
     void expectBricksAsTheShare() const
     {
@@ -355,6 +376,8 @@ protected:
 
 private:
     std::map<int, int> mountOf_; // of each clerk
+    int clerksBeforeLoss_ = 0;   // hired before the first fault was signalled
+    std::optional<qsizetype> filedBeforeRemount_;
     double minutes_ = 1;
     qsizetype filedSoFar_ = 0;
     qsizetype filedUnderFault_ = 0;
@@ -388,6 +411,7 @@ TEST_F(Stress, NothingThatWasAcknowledgedIsLostWhileWorkstationsDie)
     for (const TableSpec* spec : {&kalin::table, &kalrecd::table, &kalatt::table, &kalis::table})
         expectSoundFiles(*spec);
     expectBricksAsTheShare();
+    expectFilingAfterTheRemount();
 }
 
 // The clerk that a Stress office starts on the machine whose clock is off, in a program of his own.

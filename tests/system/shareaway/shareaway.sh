@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# A workstation whose share goes away beneath the Companies & Contacts hub, driven by real keys: the server's brick is
+# killed and started again, and the machine's client is killed and mounted again at its place. Each step of the user
+# meets one message at most, every form can be left, the next step after the share is back goes through without a
+# restart, and Quit System ends the program while the share is away.
+#
+#     shareaway.sh <program> [evidence folder]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+evidence=$(realpath -m "${2:-$(mktemp -d)}")
+mkdir -p "$evidence"
+rm -f "$evidence"/*.png
+source "$here/../workingday/desk.sh"
+source "$here/../../../scripts/share.sh"
+install_packages() { :; } # the project's scripts install what the share needs; a test installs nothing
+
+if ((EUID != 0)) || ! command -v glusterd >/dev/null; then
+    echo "Skipped: the share needs root and the GlusterFS server." >&2
+    exit 77
+fi
+
+home=$(mktemp -d)
+share_up 1
+mount=${share_mounts[0]}
+mkdir "$mount/P1"
+export CORVANELLE_HOME=$home HOME=$home
+mkdir -p "$home/Corvanelle" "$home/Drives" "$home/bin"
+ln -s "$mount" "$home/Drives/S"
+cp "$program" "$home/Corvanelle/Corvanelle.EXE"
+printf 'MULTIPLE\r\n\r\n\r\n\r\n\r\nS:\\\r\n' >"$home/Corvanelle/Corvanelle.INI" # new databases on S:
+printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" > "$home/bin/xdg-open"
+chmod +x "$home/bin/xdg-open"
+export PATH=$home/bin:$PATH
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+xvfb=$!
+for ((i = 0; i < 100; ++i)); do [[ -s $home/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(<"$home/display")
+cleanup() {
+    kill ${program_pid:-} ${openbox:-} "$xvfb" 2>/dev/null || true
+    share_down
+    rm -rf "$home"
+}
+trap cleanup EXIT
+for ((i = 0; i < 50; ++i)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+openbox=$!
+
+# problems <seconds>: for that long, dismisses every box "Problem" that comes to the front, and prints their number.
+problems() {
+    local end=$((SECONDS + $1)) id count=0 seen=" "
+    while ((SECONDS < end)); do
+        id=$(xdotool getactivewindow 2>/dev/null) || id=
+        if [[ -n $id && $seen != *" $id "* ]] && [[ $(xdotool getwindowname "$id" 2>/dev/null) == Problem ]]; then
+            count=$((count + 1))
+            seen+="$id "
+            photograph "$step_name-problem-$count" "$id"
+            xdotool key --clearmodifiers Return
+        fi
+        sleep 0.05
+    done
+    echo "$count"
+}
+
+# expect_problems <most> <seconds>: at least one box, and no more than that many, came within the seconds.
+expect_problems() {
+    local came
+    came=$(problems "$2")
+    echo "   $came message(s)"
+    ((came >= 1)) || fail "the share's failure was not told"
+    ((came <= $1)) || fail "$came messages for one step of the user"
+}
+
+# expect_no_problem <seconds>
+expect_no_problem() {
+    local came
+    came=$(problems "$1")
+    ((came == 0)) || fail "$came messages where the step should have gone through"
+}
+
+step() {
+    step=$1 step_name=$2
+    echo "-- $step"
+}
+
+# add_company <code> <name>: types a company into Add Company, which is open.
+add_company() {
+    window 'Add Company' >/dev/null
+    fields "$1" "$2" Contractors '0117 496 0000'
+}
+
+step "a new database on the share" database
+"$home/Corvanelle/Corvanelle.EXE" >"$evidence/program.log" 2>&1 &
+program_pid=$!
+at 'Pick Database' alt+a
+window 'New Database' >/dev/null
+fields P1 'Harbour Works'
+keys Return
+at 'Pick Database' alt+s
+at 'Data Location' alt+o
+window 'First Password' >/dev/null
+keys Tab ctrl+c Return
+at 'Make Tables' Return
+window Security >/dev/null
+write admin
+keys Tab ctrl+v Return
+at 'Updating Database Structure' Return
+keep_pressing Return 'Select Database'
+at 'Select Database' alt+s
+sleep 0.5
+at 'Select Database' alt+d
+at 'Back Up Not Done' Return
+window 'Main Menu' >/dev/null
+
+step "the server's brick dies beneath Add Company" brick
+at 'Main Menu' alt+c
+at 'Companies & Contacts' alt+a
+add_company ACME 'Acme Builders Ltd'
+share_kill_brick "${share_bricks[0]}"
+keys Escape
+expect_problems 1 5
+window 'Companies & Contacts' >/dev/null
+keys Escape
+expect_problems 1 4
+window 'Main Menu' >/dev/null
+
+step "the brick is back: Add Company goes through" brick-back
+share_start_bricks
+share_await_mount "$mount"
+at 'Main Menu' alt+c
+at 'Companies & Contacts' alt+a
+add_company ACME 'Acme Builders Ltd'
+keys alt+s
+at 'Add Contact' Escape
+expect_no_problem 2
+window 'Companies & Contacts' >/dev/null
+
+step "the machine's client dies beneath the hub" client
+at 'Companies & Contacts' alt+a
+add_company BOLT 'Bolt Fixings Ltd'
+share_lose_client 1
+keys alt+s
+expect_problems 1 5
+window 'Add Company' >/dev/null
+
+step "the share is mounted again: the same save goes through" remounted
+share_remount 1
+keys alt+s
+at 'Add Contact' Escape
+expect_no_problem 2
+window 'Companies & Contacts' >/dev/null
+keys Escape
+window 'Main Menu' >/dev/null
+expect_no_problem 2
+
+step "Quit System while the share is away" quit
+share_kill_brick "${share_bricks[0]}"
+answer 'Main Menu' Escape -- alt+y
+for ((i = 0; i < 100; ++i)); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$program_pid" 2>/dev/null || fail "the program is still running after Quit System"
+wait "$program_pid" || fail "the program ended with status $?"
+
+step "what the register holds" audit
+share_start_bricks
+share_await_mount "$mount"
+companies=$(cd "$mount/P1" && /usr/bin/python3 -c \
+    "import dbfread; print(' '.join(sorted(r['COMPREF'].strip() for r in dbfread.DBF('KALCOMP.DBF'))))")
+[[ $companies == "ACME BOLT" ]] || fail "the register holds the companies \"$companies\""
+echo "The share went away and came back, and the program went on."
