@@ -1,6 +1,7 @@
 #include "distribution/distributionforms.h"
 #include "distribution/extraction.h"
 #include "forms/form.h"
+#include "forms/look.h"
 #include "forms/reporting.h"
 #include "forms/seldates.h"
 #include "reference/choices.h"
@@ -43,6 +44,7 @@ OptionBox* addEitherOr(Panel& panel, const QString& title, const QString& yes, c
 {
     OptionBox* box = panel.addGroup(title).addOptions({}, {yes, no, "Either"}, either, Panel::Flow::Down);
     box->setAccessibleName(title);
+    box->setGround(look::optionGround);
     return box;
 }
 

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 
@@ -102,37 +101,67 @@ bool answers(const QWidget& form, const QKeySequence& key)
 
 // The pad's key reaches it from every form, and the pad shows the key that the form in front leaves it. An
 // Alt+letter that nothing answers is not typed into the box either.
+//
+// What the pad shows is worked out from what the forms show, whenever a form or one of its controls is shown, hidden,
+// enabled, disabled or given another caption: a desktop may put a form in front, or let keys reach it, without ever
+// reporting it active, and a form changes its buttons while it stays in front.
 class PadKey : public QObject {
 public:
     PadKey(QMenuBar* bar, QMenu* pad) : QObject(pad), bar_(bar), pad_(pad) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate) {
-            // Once the form has shown what its activation shows.
-            if (QPointer<Form> form = dynamic_cast<Form*>(watched))
-                QTimer::singleShot(0, pad_, [this, form] { pad_->setTitle(editPadTitle(form)); });
+        if (!watched->isWidgetType())
             return false;
-        }
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window());
-        if (key->modifiers() != Qt::AltModifier || !form)
-            return false;
-        const QString title = editPadTitle(form);
-        pad_->setTitle(title);
-        if (QKeySequence(key->keyCombination()) == QKeySequence::mnemonic(title) && bar_->isVisible()) {
-            pad_->popup(bar_->mapToGlobal(bar_->actionGeometry(pad_->menuAction()).bottomLeft()));
-            return true;
-        }
-        return (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) ||
-               (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress)
+            return pressed(*widget, *static_cast<QKeyEvent*>(event));
+        if (altersKeys(*event) && dynamic_cast<Form*>(widget->window()))
+            refreshSoon();
+        return false;
     }
 
 private:
+    static bool altersKeys(const QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutRequest: // a caption changed
+        case QEvent::WindowActivate: return true;
+        default: return false;
+        }
+    }
+
+    // Once, after whatever else the change brings has been done.
+    void refreshSoon()
+    {
+        if (!std::exchange(refreshing_, true)) {
+            QTimer::singleShot(0, pad_, [this] {
+                refreshing_ = false;
+                pad_->setTitle(editPadTitle(Form::front()));
+            });
+        }
+    }
+
+    bool pressed(const QWidget& widget, const QKeyEvent& key)
+    {
+        const auto* form = dynamic_cast<const Form*>(widget.window());
+        if (key.modifiers() != Qt::AltModifier || !form)
+            return false;
+        const QString title = editPadTitle(form);
+        pad_->setTitle(title);
+        if (QKeySequence(key.keyCombination()) == QKeySequence::mnemonic(title) && bar_->isVisible()) {
+            pad_->popup(bar_->mapToGlobal(bar_->actionGeometry(pad_->menuAction()).bottomLeft()));
+            return true;
+        }
+        return (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) || (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9);
+    }
+
     QMenuBar* bar_;
     QMenu* pad_;
+    bool refreshing_ = false;
 };
 
 template <typename Edit>

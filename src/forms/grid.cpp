@@ -153,7 +153,7 @@ Colour Grid::colourAt(int line, int column) const
         return lines_[line].colour;
     if (of.isEditable())
         return colour::cyan;
-    return line == currentLine() ? colour::currentRow : lines_[line].colour;
+    return line == currentLine() && !currentRowWhite_ ? colour::currentRow : lines_[line].colour;
 }
 
 void Grid::fitColumns()

@@ -28,6 +28,10 @@ public:
     // The colour of a row's state; without it rows are white.
     void setRowColour(std::function<Colour(const Row&)> colour) { rowColour_ = std::move(colour); }
 
+    // For a list whose cells are edited in place: its current row is not pink, so that the cells that the user cannot
+    // edit stay white on every row beside the cyan ones. The focus frame shows where the user is.
+    void leaveCurrentRowWhite() { currentRowWhite_ = true; }
+
     // Draws this sort heading blue, and no other.
     void markSorted(const Column* column);
 
@@ -128,6 +132,7 @@ private:
     QPointer<QWidget> editor_;
     bool isOpen_ = false;
     bool announcing_ = false;
+    bool currentRowWhite_ = false;
 };
 
 } // namespace corvanelle

@@ -13,9 +13,10 @@ namespace corvanelle::look {
 inline constexpr int margin = 14; // around a form
 inline constexpr int spacing = 8; // between neighbours
 
-inline constexpr Colour focus = 0xFFFF00;  // the box that the user is in
-inline constexpr Colour marked = 0x0000FF; // a caption that asks for attention
-inline constexpr Colour alert = 0xD00000;  // status lines
+inline constexpr Colour focus = 0xFFFF00;        // the box that the user is in
+inline constexpr Colour optionGround = 0xD8D0C8; // option buttons that are told to show where the focus is
+inline constexpr Colour marked = 0x0000FF;       // a caption that asks for attention
+inline constexpr Colour alert = 0xD00000;        // status lines
 inline constexpr Colour accent = 0x1F5FA8;
 inline constexpr Colour quiet = 0x5B6675; // explanations
 inline constexpr Colour rule = 0xC9CFD8;

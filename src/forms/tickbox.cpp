@@ -4,9 +4,24 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QRadioButton>
 
 namespace corvanelle {
+namespace {
+
+// The outline of the square or circle is drawn in a shade of the window colour, so the ground goes by another role.
+// Without a colour, the button shows what lies beneath it.
+void paintGround(QWidget* button, std::optional<Colour> ground)
+{
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::AlternateBase, QColor(ground.value_or(colour::white)));
+    button->setPalette(colours);
+    button->setBackgroundRole(QPalette::AlternateBase);
+    button->setAutoFillBackground(ground.has_value());
+}
+
+} // namespace
 
 TickBox::TickBox(Form& form, const QString& caption) : QCheckBox(caption), EntryBox(form, this)
 {
@@ -30,12 +45,7 @@ void TickBox::setReadOnly()
 
 void TickBox::showFocus(bool focused)
 {
-    // The square's outline is drawn in a shade of the window colour, so the ground goes by another role.
-    QPalette colours = palette();
-    colours.setColor(QPalette::AlternateBase, QColor(look::focus));
-    setPalette(colours);
-    setBackgroundRole(QPalette::AlternateBase);
-    setAutoFillBackground(focused);
+    paintGround(this, focused ? std::optional(look::focus) : std::nullopt);
 }
 
 OptionBox::OptionBox(Form& form, const QStringList& captions, Qt::Orientation orientation)
@@ -64,6 +74,25 @@ void OptionBox::setValue(int index)
 {
     options_->button(index)->setChecked(true);
     settle();
+}
+
+void OptionBox::setGround(Colour ground)
+{
+    ground_ = ground;
+    for (QAbstractButton* option : options_->buttons()) {
+        option->installEventFilter(this);
+        paintGround(option, option->hasFocus() ? look::focus : ground_);
+    }
+}
+
+bool OptionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* option = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn)
+        paintGround(option, look::focus);
+    else if (event->type() == QEvent::FocusOut && isWithinForm(static_cast<QFocusEvent*>(event)))
+        paintGround(option, ground_);
+    return false;
 }
 
 } // namespace corvanelle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/box.h"
+#include "library/colours.h"
 
 #include <QCheckBox>
 
@@ -35,8 +36,15 @@ public:
 
     Content content() const override { return value(); }
 
+    // Each option is painted yellow while it has the focus, and `ground` while it has not.
+    void setGround(Colour ground);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QButtonGroup* options_;
+    Colour ground_ = 0;
 };
 
 } // namespace corvanelle

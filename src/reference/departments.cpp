@@ -31,6 +31,7 @@ public:
     explicit Departments(App& app) : ListForm(app, "DEPARTMENTS", "Departments"), table_(project().kaldept())
     {
         list_ = addGrid("Departments");
+        list_->leaveCurrentRowWhite();
         list_->addColumn("Department", kaldept::DEPTCODE);
         list_->addColumn("Description", kaldept::DESCRIP).editIn(table_);
         list_->addColumn("Manager", kaldept::MANAGER).editIn(table_).capitals();

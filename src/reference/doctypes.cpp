@@ -91,6 +91,7 @@ private:
     void addTypes()
     {
         list_ = addGrid("Document Types");
+        list_->leaveCurrentRowWhite();
         list_->addColumn("Type", kaldtyp::TYPECODE);
         list_->addColumn("Description", kaldtyp::DESCRIP).editText([this](const Row& type, const QString& text) {
             types_.update(type, {{kaldtyp::DESCRIP, text}});
@@ -152,6 +153,7 @@ public:
     explicit IDocTypes(App& app) : ListForm(app, "IDOCTYPES", "Incoming Document Types"), table_(project().kalidtyp())
     {
         list_ = addGrid("Document Types");
+        list_->leaveCurrentRowWhite();
         list_->addColumn("Type", kalidtyp::TYPECODE);
         list_->addColumn("Description", kalidtyp::DESCRIP).editIn(table_);
         list_->setRows(table_.rows(KALIDT1));

@@ -13,6 +13,7 @@ public:
     explicit Users(App& app) : ListForm(app, "USERS", "Users"), table_(project().kalusr())
     {
         list_ = addGrid("Users", 14);
+        list_->leaveCurrentRowWhite();
         list_->addColumn("ID", kalusr::NAMEREF);
         list_->addColumn("Full Name", [](const Row& user) { return fullName(user); });
         list_->addColumn("Dept.", kalusr::DEPT).editIn(table_).capitals();

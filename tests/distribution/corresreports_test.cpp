@@ -28,6 +28,33 @@ protected:
     }
 };
 
+// The colour that an option shows round its round button.
+QColor groundOf(QWidget& option)
+{
+    return option.grab().toImage().pixelColor(0, 0);
+}
+
+TEST_F(DistributionReports, AnOptionIsYellowWhileItHasTheFocusAndGreyBeigeOtherwise)
+{
+    const QColor yellow(255, 255, 0);
+    const QColor greyBeige(216, 208, 200);
+    const auto run = [&](Driver& form) {
+        EXPECT_EQ(groundOf(form.control("Read Only")), greyBeige);
+        form.focus("Read Only");
+        EXPECT_EQ(groundOf(form.control("Read Only")), yellow);
+        EXPECT_EQ(groundOf(form.control("Unread Only")), greyBeige);
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "Action Only");
+        EXPECT_EQ(groundOf(form.control("Read Only")), greyBeige);
+        EXPECT_EQ(groundOf(form.control("Action Only")), yellow);
+        form.focus("Documents Distributed to:");
+        EXPECT_EQ(groundOf(form.control("Action Only")), greyBeige);
+    };
+    for (const auto& [report, form] : {std::pair{"Incoming Correspondence Distribution", "PRNINCOMINGDIST"},
+                                       std::pair{"Outgoing Correspondence Distribution", "PRNOUTGOINGDIST"}})
+        select(report, {form, run});
+}
+
 TEST_F(DistributionReports, TheOutgoingOneListsWhatTheBoxesSelect)
 {
     distribute(app, addOutgoing().key(), "ANN", {{kalis::COMMENTS, "Priced and sent on"}, {kalis::DEALTWITH, true}});

@@ -238,6 +238,37 @@ TEST_F(Boxes, TheEditPadTakesALetterThatNoControlHas)
     });
 }
 
+// What the pad shows follows the form in front as its buttons come and go and as forms open over it and close, on
+// a desktop that never tells a form that it has become active too; and the letter shown opens the pad.
+TEST_F(Boxes, TheEditPadShowsTheLetterThatOpensIt)
+{
+    QMainWindow window;
+    addEditMenu(window.menuBar());
+    window.show();
+    const DesktopWithoutWindowManager desktop;
+    Button* edit = form.addButton("&Edit", [] {});
+    edit->hide();
+    const auto shown = [&window] {
+        QApplication::processEvents();
+        return window.menuBar()->actions().front()->text();
+    };
+    use([&](Driver& user) {
+        EXPECT_EQ(shown(), "&Edit");
+        edit->show();
+        EXPECT_EQ(shown(), "E&dit");
+        user.press(Qt::ALT | Qt::Key_D);
+        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QApplication::activePopupWidget()->close();
+
+        Form over(app, "OVER", "Over");
+        over.addCloseButton();
+        drive([&over] { over.run(); }, {"OVER", [&](Driver& /*over*/) { EXPECT_EQ(shown(), "&Edit"); }});
+        EXPECT_EQ(shown(), "E&dit");
+        edit->setEnabled(false);
+        EXPECT_EQ(shown(), "&Edit");
+    });
+}
+
 TEST_F(Boxes, EachItemOfTheRightClickMenuTakesOnePressOfItsKey)
 {
     form.addText("Text", "spelling", 20);

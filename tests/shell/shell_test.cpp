@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 
 namespace corvanelle::test {
 namespace {
@@ -155,6 +156,54 @@ protected:
 
     void enter(const Visits& visits) { run({"-S" + folder}, visits); }
 };
+
+// Alt with the letter that the Edit pad shows opens the pad, on a desktop without a window manager too: on the list
+// of databases once an entry made on it is saved, at the log-in after it, and on the superuser's main menu.
+TEST_F(Entry, TheEditPadOpensByTheLetterItShows)
+{
+    {
+        Database database(folder);
+        setNotesByRef(database, parameter::docSysPath, "C:\\Control\\");
+    }
+    makeFile("C:\\Control\\TALBERN.EXE"); // the menu's Document Control System takes D
+    std::optional<DesktopWithoutWindowManager> desktop;
+    const auto opensThePad = [](Driver& form) {
+        const QString shown = editPad()->title();
+        form.press(QKeySequence::mnemonic(shown)[0]);
+        EXPECT_EQ(QApplication::activePopupWidget(), editPad())
+            << form.form().objectName().toStdString() << " shows " << shown.toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+    const auto addEntry = [&](Driver& list) {
+        list.click("Add", {"NEWPROJ", [](Driver& form) {
+                               form.click("2. Specify Details On Database List (normally for Existing Databases)");
+                               form.click("Take Me Back and Let Me Look for The Database");
+                           }});
+        list.type("Description", "wharf");
+        list.type("Data Path", folder);
+        list.click("Save");
+        opensThePad(list);
+        list.click("Select Database");
+    };
+    const auto logIn = [&](Driver& form) {
+        opensThePad(form);
+        form.type("User I.D.", "admin");
+        form.type("Password", "secret");
+        form.press(Qt::Key_Return);
+    };
+    enter({{"SECURITY",
+            [&](Driver& form) {
+                desktop.emplace(); // once the main window has its pad
+                form.click("Return To Database List");
+            }},
+           {"PICKDATA", addEntry},
+           {"SECURITY", logIn},
+           {"MENUMAIN", [&](Driver& menu) {
+                opensThePad(menu);
+                closeMainWindow(menu);
+            }}});
+}
 
 TEST_F(Entry, IsBarredByAHeldMaintenanceLockButNotByAnAbandonedOne)
 {

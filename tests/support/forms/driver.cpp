@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -185,6 +187,33 @@ void expectOwnKeys(Form& form)
     }
 }
 
+} // namespace
+
+QMenu* editPad()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* main = qobject_cast<QMainWindow*>(window);
+        const auto* bar = main && main->isVisible() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (bar && !bar->actions().isEmpty())
+            return bar->actions().front()->menu();
+    }
+    return nullptr;
+}
+
+namespace {
+
+// While the form is in front, the pad shows the key that the form leaves it, whatever the form has shown or hidden
+// since it opened.
+void expectPadKeyOf(const Form& form)
+{
+    const QMenu* pad = editPad();
+    QApplication::processEvents();
+    if (pad && form.isVisible() && Form::front() == &form) {
+        EXPECT_EQ(pad->title(), editPadTitle(&form))
+            << form.objectName().toStdString() << ": the Edit pad shows a key that does not open it";
+    }
+}
+
 // Meets each form that opens with the next visit. Of nested ushers the innermost sees a form first.
 class Usher : public QObject {
 public:
@@ -233,6 +262,7 @@ private:
         photograph(form);
         expectEntryOrder(form);
         expectOwnKeys(form);
+        expectPadKeyOf(form);
         try {
             if (Driver driver(form); script)
                 script(driver);
@@ -290,6 +320,7 @@ void Driver::click(const QString& name, const Visits& visits)
     if (const auto* bar = qobject_cast<QTabBar*>(&target))
         point = bar->tabRect(pageNamed(*bar, name).value()).center();
     drive([&] { QTest::mouseClick(&target, Qt::LeftButton, {}, point); }, visits);
+    expectPadKeyOf(form_);
 }
 
 void Driver::type(const QString& name, const QString& text)
@@ -348,6 +379,7 @@ void Driver::press(QKeyCombination key, const Visits& visits)
                 QTest::qWait(150); // an access key shows its button pressed before it acts
         },
         visits);
+    expectPadKeyOf(form_);
 }
 
 QString Driver::text(const QString& name) const

@@ -4,6 +4,9 @@
 #include "support/forms/griddriver.h"
 #include "support/office/office.h"
 
+#include <QApplication>
+#include <QMenu>
+
 // Works the real forms with keys and clicks:
 //
 //     drive([&] { showDepartments(app); }, {"DEPARTMENTS", [](Driver& list) {
@@ -25,6 +28,18 @@ namespace corvanelle::test {
 
 class Driver;
 
+// A desktop without a window manager: keys reach the form under the pointer, and no window is ever told that it
+// has become active. Stands while it lives.
+class DesktopWithoutWindowManager : public QObject {
+public:
+    DesktopWithoutWindowManager() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
+    }
+};
+
 using Script = std::function<void(Driver&)>;
 
 // What the user does in the form of this name when it opens.
@@ -34,6 +49,9 @@ struct Visit {
 };
 
 using Visits = std::vector<Visit>;
+
+// The main window's Edit pad; null while no main window is shown.
+QMenu* editPad();
 
 // Runs `action`, which opens these forms one after the other. The program's end is caught: see `app.ending`.
 void drive(const Action& action, const Visits& visits);
