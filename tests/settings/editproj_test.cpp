@@ -65,7 +65,7 @@ TEST_F(DatabaseDetails, EachBoxIsStoredInItsOwnRowAndColumn)
         }
         return rows;
     };
-    const QStringList expected{"-1|1.09|BOB||F",
+    const QStringList expected{"-1|1.09|BOB||T",
                                "-2|SUN,SAT,|C:\\Tarvolis\\|C:\\Private\\|F",
                                "-3|      1234|||F",
                                "-4|        56|C:\\Secure\\|C:\\Store\\|F",
