@@ -28,7 +28,7 @@ enum class Filled { AsUsual, EveryTable };
 void fillOldDatabase(Structure structure, Filled filled)
 {
     Project project(folder);
-    writeStructureVersion(project.kalpm(), structure);
+    writeStructureVersion(project.kalpm(), structure); // which leaves the closing work due
     const bool aligned = structure >= 103;
     for (const char* number : {"00000001", "00000002"}) {
         Values values = {{kalin::DOCNO, number},      {kalin::DOCTITLE, longTitle},
@@ -229,7 +229,7 @@ TEST(Upgrade, TakesIncomingFilesFromUnderTheSenderToTheAddressee)
 
 TEST(Upgrade, ResumesItsClosingWorkAfterDyingOnTheWay)
 {
-    const auto gather = [] {
+    const auto finish = [] {
         Project project(folder);
         finishUpgrade(project);
         return true;
@@ -244,7 +244,7 @@ TEST(Upgrade, ResumesItsClosingWorkAfterDyingOnTheWay)
                                      makeOldDatabase(currentStructure);
                                      fileUnderTheSender();
                                  },
-                             .act = gather,
+                             .act = finish,
                              .check = check,
                              .stride = 3});
 }
