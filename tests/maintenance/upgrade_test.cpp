@@ -245,8 +245,7 @@ TEST(Upgrade, ResumesItsClosingWorkAfterDyingOnTheWay)
                                      fileUnderTheSender();
                                  },
                              .act = finish,
-                             .check = check,
-                             .stride = 3});
+                             .check = check});
 }
 
 // Where the program was killed, and what the database showed then.
