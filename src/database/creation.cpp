@@ -99,6 +99,8 @@ void seedParameters(Table& table, const Seed& seed)
 {
     appendDefaults(table, kalpm::table, seed);
     writeStructureVersion(table, seed.structure);
+    if (seed.structure == currentStructure)
+        recordUpgradeClosed(table); // nothing of ours needs mending
 }
 
 void seedHolidays(Table& table, const Seed& seed)

@@ -30,12 +30,23 @@ bool isDatabase(const QString& dataLocation)
 
 void writeStructureVersion(Table& parameters, Structure structure)
 {
-    const Values values = {{kalpm::DESIGNATOR, "0"}, {kalpm::CODE, "-1"}, {kalpm::DESCRIP, structureText(structure)}};
+    const Values values = {{kalpm::DESIGNATOR, "0"},
+                           {kalpm::CODE, "-1"},
+                           {kalpm::DESCRIP, structureText(structure)},
+                           {kalpm::FLAG, false}};
     parameters.locked([&] {
         if (const Row row = versionRow(parameters))
             parameters.update(row, values);
         else
             parameters.append(values);
+    });
+}
+
+void recordUpgradeClosed(Table& parameters)
+{
+    parameters.locked([&] {
+        if (const Row row = versionRow(parameters))
+            parameters.update(row, {{kalpm::FLAG, true}});
     });
 }
 
@@ -49,6 +60,11 @@ QString Database::structureVersion() const
 bool Database::isNewerThanProgram() const
 {
     return isNewer(structureVersion());
+}
+
+bool Database::isUpgradeClosed() const
+{
+    return has(kalpm::table) && versionRow(kalpm())[kalpm::FLAG];
 }
 
 bool Database::has(const TableSpec& spec) const

@@ -12,8 +12,13 @@ inline const QString containerName = "Corvanelle.DBC";
 
 bool isDatabase(const QString& dataLocation);
 
-// Into parameter row 0-1 of a KALPM, which is added when it is missing.
+// Into parameter row 0-1 of a KALPM, which is added when it is missing. The upgrade's closing work, which follows its
+// last step, is then due again.
 void writeStructureVersion(Table& parameters, Structure structure);
+
+// The closing work is done at the structure that row 0-1 states. FLAG of that row says so; an earlier program never
+// set it, so its databases have the work due.
+void recordUpgradeClosed(Table& parameters);
 
 // The tables of one data folder. Each is opened when it is first asked for, and stays at its address until the
 // tables are closed. While any is open the container is held, which keeps maintenance runs out.
@@ -30,6 +35,7 @@ public:
     // The text of parameter row 0-1; empty when the row is missing.
     QString structureVersion() const;
     bool isNewerThanProgram() const;
+    bool isUpgradeClosed() const;
 
     Container& container() { return openContainer(); }
 

@@ -4,6 +4,7 @@
 #include "library/parameters.h"
 #include "library/product.h"
 #include "library/safenames.h"
+#include "library/storedfiles.h"
 #include "maintenance/restoreswap.h"
 #include "maintenance/zipprogram.h"
 #include "platform/console/batch.h"
@@ -143,14 +144,16 @@ QString backupArchiveName(const Project& project)
 
 bool documentsLieOutside(const Project& project)
 {
-    QStringList roots{getCommentByRef(project, parameter::documentRoot), getNotesByRef(project, parameter::secureRoot),
-                      getCommentByRef(project, parameter::privateRoot),
-                      getNotesByRef(project, parameter::linkedRegister)};
-    for (const Row& user : project.kalusr().rows())
-        roots << user[kalusr::PRIVPATH];
-    return std::ranges::any_of(roots, [&](const QString& root) {
-        return !root.trimmed().isEmpty() && !liesWithin(root, project.dataLocation());
-    });
+    FolderRule rule(project);
+    FileCensus census(project);
+    for (const Direction direction : {Direction::Outgoing, Direction::Incoming}) {
+        for (const Row& row : documentTable(project, direction).rows()) {
+            const Document document{direction, row};
+            if (!liesWithin(rule.folderOf(document), project.dataLocation()) && census.hasFile(document))
+                return true;
+        }
+    }
+    return false;
 }
 
 RunOutcome backUp(App& app, const QString& folder, Console& console)

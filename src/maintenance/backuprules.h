@@ -10,7 +10,7 @@ namespace corvanelle {
 // As in P1(Corvanelle).ZIP.
 QString backupArchiveName(const Project& project);
 
-// Whether the settings send any documents to a folder that a back-up does not reach.
+// Whether the files of any documents lie in a folder that a back-up does not reach.
 bool documentsLieOutside(const Project& project);
 
 // Packs the data folder, copies the archive to `folder`, and records the date. The archive that was there gives way

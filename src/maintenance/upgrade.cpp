@@ -138,6 +138,47 @@ void moveStrayFiles(Project& project, const Report& report)
     }
 }
 
+// Outside readers take a logical that is neither true nor false for null.
+bool isBlankLogical(std::string_view cell)
+{
+    return cell.size() != 1 || std::string_view("TtFfYyNn").find(cell.front()) == std::string_view::npos;
+}
+
+// Earlier programs left blank every logical that they were not given.
+void writeBlankLogicalsFalse(Project& project, const TableSpec& spec)
+{
+    if (!project.has(spec))
+        return;
+    Table& table = project.table(spec);
+    std::vector<LogicalField> logicals;
+    for (const ColumnSpec& column : spec.columns) {
+        if (column.field.type == FieldType::Logical && table.has(column.field))
+            logicals.push_back(LogicalField{column.field});
+    }
+    if (logicals.empty())
+        return;
+    table.locked([&] {
+        for (const Row& row : table.rows()) {
+            Values blanks;
+            for (const LogicalField& field : logicals) {
+                if (isBlankLogical(row.bytes(field)))
+                    blanks.emplace_back(field, false);
+            }
+            if (!blanks.empty())
+                table.update(row, blanks);
+        }
+    });
+}
+
+// What follows the last step of every upgrade, recorded once it is done. Each part may be repeated.
+void closeUpgrade(Project& project, const Report& report)
+{
+    moveStrayFiles(project, report);
+    for (const TableSpec* spec : allTables)
+        writeBlankLogicalsFalse(project, *spec);
+    recordUpgradeClosed(project.kalpm());
+}
+
 void stepTo(Project& project, Structure structure, const Report& report)
 {
     report("Updating structure to: " + structureText(structure));
@@ -170,16 +211,21 @@ bool upgradeStructure(Project& project, const Report& report)
             writeStructureVersion(project.kalpm(), firstStructure);
         for (Structure at = knownStructure(project.structureVersion()).value(); at < currentStructure; ++at)
             stepTo(project, at + 1, report);
-        moveStrayFiles(project, report);
+        closeUpgrade(project, report);
         hashClearPasswords(project.kalusr());
         eraseLeftOvers(project.dataLocation());
     });
 }
 
-void gatherIncomingFiles(Project& project)
+bool isUpgradeUnfinished(const Database& database)
 {
-    if (structureStateOf(project) == StructureState::Current)
-        moveStrayFiles(project, [](const QString& /*line*/) {});
+    return structureStateOf(database) == StructureState::Current && !database.isUpgradeClosed();
+}
+
+void finishUpgrade(Project& project)
+{
+    if (isUpgradeUnfinished(project))
+        closeUpgrade(project, [](const QString& /*line*/) {});
 }
 
 void widenTitles(Project& project)

@@ -14,14 +14,20 @@ enum class StructureState {
 StructureState structureStateOf(const Database& database);
 
 // Runs every step from the database's structure to the current one, recording each, so that a run that is cut off
-// resumes where it stopped. `report` gets a line for each step, and one for each file that could not be moved.
+// resumes where it stopped. Then it closes the upgrade by mending what earlier programs left amiss, and records that
+// too. `report` gets a line for each step, and one for each file that could not be moved.
 // The caller holds the maintenance lock. False, with nothing changed, when somebody else is in the database.
 [[nodiscard]] bool upgradeStructure(Project& project, const std::function<void(const QString&)>& report);
 
-// Earlier programs moved the files of private and secure incoming documents, when they were edited, under the sender
-// contact's code rather than the addressee's. Every upgrade takes them to the folder that their rows give; this does
-// the same for a database that is up to date already, which the caller holds alone. A file that cannot be moved stays.
-void gatherIncomingFiles(Project& project);
+// The upgrade's closing work is due on a database of the current structure: an upgrade was cut off after its last
+// step, or an earlier program left the database at this structure. The work mends what earlier programs left:
+// - the files of private and secure incoming documents, which their edits moved under the sender contact's code
+//   rather than the addressee's, go to the folder that their rows give; a file that cannot be moved stays;
+// - every blank logical cell, which outside readers take for null, becomes false.
+bool isUpgradeUnfinished(const Database& database);
+
+// Does that work when it is due, for a database that the caller holds alone.
+void finishUpgrade(Project& project);
 
 // Gives TITLE of the users and the contacts its full width. Put off while somebody else is in the database.
 void widenTitles(Project& project);

@@ -23,6 +23,15 @@ QString floorText(qint64 floor)
     return QString::number(floor).rightJustified(10);
 }
 
+// A date text is read in the format in force, and 05/06/2026 is a date in both, so the date of the last back-up goes
+// over to the new format with it. A text that is no date stays as it is.
+void convertBackupDate(Project& project, DateFormat from, DateFormat to)
+{
+    const QDate last = parseDate(getDescByRef(project, parameter::lastBackup), from);
+    if (from != to && last.isValid())
+        setDescByRef(project, parameter::lastBackup, dateText(last, to));
+}
+
 } // namespace
 
 ProjectOptions readOptions(const App& app)
@@ -53,6 +62,7 @@ void writeOptions(Project& project, const ProjectOptions& options)
     project.kalpm().locked([&] {
         setDescByRef(project, parameter::inhibitDays, inhibitedText(options.workingDays));
         setFlagByRef(project, parameter::backupWarning, options.backupWarning);
+        convertBackupDate(project, storedDateFormat(project), options.dateFormat);
         setDescByRef(project, parameter::dateFormat, options.dateFormat == DateFormat::American ? "US" : "UK");
         setNotesByRef(project, parameter::linkedRegister, options.linkedRegister);
         setCommentByRef(project, parameter::privateRoot, options.privateRoot);

@@ -32,7 +32,8 @@ struct ProjectOptions {
 // The working days are those of the command line, when it names any.
 ProjectOptions readOptions(const App& app);
 
-// Stores every option. None is in force before the next settings load.
+// Stores every option. None is in force before the next settings load. A change of the date format rewrites the date
+// of the last back-up in the new format.
 void writeOptions(Project& project, const ProjectOptions& options);
 
 } // namespace corvanelle

@@ -15,16 +15,15 @@ Row findAccount(const Project& project, const QString& code, const QString& pass
     return {};
 }
 
-// With the database to ourselves every password in clear is hashed; otherwise only this user's, and only once its
-// column is wide enough. Passwords in clear are an earlier program's, so first its files are put where ours look:
-// should the work be cut off, the passwords still tell that it is due.
-void replaceByHashes(Project& project, const Row& account, const QString& password)
+// With the database to ourselves the upgrade is finished and every password in clear is hashed; otherwise only this
+// user's password, and only once its column is wide enough.
+void takeOver(Project& project, const Row& account, const QString& password)
 {
-    const auto takeOver = [&] {
-        gatherIncomingFiles(project);
+    const auto alone = [&] {
+        finishUpgrade(project);
         hashClearPasswords(project.kalusr());
     };
-    if (workAlone(project, takeOver) || !holdsPasswordHashes(project.kalusr()))
+    if (workAlone(project, alone) || !holdsPasswordHashes(project.kalusr()))
         return;
     if (const Row stored = findAccount(project, account[kalusr::NAMEREF], password);
         stored && !isPasswordHash(stored[kalusr::PASSWORD]))
@@ -38,8 +37,8 @@ std::optional<User> logIn(Project& project, const QString& code, const QString& 
     const Row account = code.isEmpty() ? Row() : findAccount(project, code, password);
     if (!account)
         return std::nullopt;
-    if (!project.isViewOnly() && holdsClearPasswords(project.kalusr()))
-        replaceByHashes(project, account, password);
+    if (!project.isViewOnly() && (isUpgradeUnfinished(project) || holdsClearPasswords(project.kalusr())))
+        takeOver(project, account, password);
     return User{.code = account[kalusr::NAMEREF],
                 .dept = account[kalusr::DEPT],
                 .superUser = account[kalusr::SUPERUSER],

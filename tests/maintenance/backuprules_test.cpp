@@ -1,4 +1,5 @@
 #include "library/parameters.h"
+#include "library/storedfiles.h"
 #include "maintenance/backuprules.h"
 #include "maintenance/installhelper.h"
 #include "maintenance/restoreswap.h"
@@ -6,6 +7,7 @@
 #include "platform/base/error.h"
 #include "support/faults.h"
 #include "support/office/office.h"
+#include "support/office/tarvolis.h"
 #include "support/programs.h"
 #include "support/recordingconsole.h"
 
@@ -269,6 +271,27 @@ TEST_F(BackupRules, NoDatabaseNumberLeadsTheArchiveElsewhere)
     EXPECT_EQ(backUpTo(disc), RunOutcome::Completed);
 
     EXPECT_THAT(files::listTree(disc), ElementsAre(".._A_ _B(Corvanelle).ZIP"));
+}
+
+// The linked register's folder holds documents only when the register has its parameter table, and then only those
+// that belong to no job or enquiry; private documents go to the private root only when there are any.
+TEST_F(BackupRules, OnlyDocumentsThatLieOutsideTheDataFolderAreSaidToBeLeftOut)
+{
+    addOutgoing();
+    setNotesByRef(project(), parameter::linkedRegister, "C:\\Tarvolis\\");
+    setCommentByRef(project(), parameter::privateRoot, "C:\\Private\\");
+    setCommentByRef(project(), parameter::documentRoot, dataLocation + "Store\\");
+    EXPECT_FALSE(documentsLieOutside(project()));
+
+    const Document kept = addOutgoing({{kalin::DOCPUBLIC, false}});
+    EXPECT_TRUE(documentsLieOutside(project()));
+    files::erase(documentFile(project(), kept).path);
+    EXPECT_FALSE(documentsLieOutside(project())) << "its file is missing";
+
+    test::linkRegister(project());
+    EXPECT_FALSE(documentsLieOutside(project()));
+    addIncoming({{kalrecd::JOBNO, "      1234"}});
+    EXPECT_TRUE(documentsLieOutside(project()));
 }
 
 } // namespace

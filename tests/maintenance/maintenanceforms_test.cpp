@@ -32,7 +32,8 @@ TEST_F(MaintenanceForms, BackUpAndThenRestoreWhichEndsTheProgram)
 {
     installHelper(app.workstation, "ZAMPA.EXE");
     files::makeFolder("C:\\Disc\\");
-    setNotesByRef(project(), parameter::secureRoot, "S:\\Secure\\");
+    setNotesByRef(project(), parameter::secureRoot, "C:\\Secure\\");
+    addOutgoing({{kalin::DOCPUBLIC, false}, {kalin::DOCHIDDEN, true}});
     const auto backUp = [&](Driver& form) {
         EXPECT_THAT(form.labels().filter("not included in the back-up"), testing::SizeIs(1));
         form.click("Back-Up Data", pause); // there is no drive A:
@@ -56,6 +57,7 @@ TEST_F(MaintenanceForms, BackUpAndThenRestoreWhichEndsTheProgram)
 
 TEST_F(MaintenanceForms, WithoutAZipProgramTheUserIsAskedForOne)
 {
+    setNotesByRef(project(), parameter::linkedRegister, "C:\\Tarvolis\\"); // which holds no documents
     open(showRestore, {{"ZIPLOC"}});
     EXPECT_THAT(dialogs.takeBoxes(),
                 ElementsAre("Can't back-up Without ZAMPA: Corvanelle Needs to know the location of the ZAMPA program"));

@@ -6,6 +6,8 @@
 #include "maintenance/structureforms.h"
 #include "maintenance/upgrade.h"
 #include "platform/files/files.h"
+#include "register/operations.h"
+#include "shell/login.h"
 #include "support/faults.h"
 #include "support/forms/driver.h"
 
@@ -15,16 +17,18 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 const QString folder = "C:\\Projects\\Old\\";
 const QString longTitle(80, 'T');
 
-// A database as the program of that structure would have left it.
-void makeOldDatabase(Structure structure)
+enum class Filled { AsUsual, EveryTable };
+
+void fillOldDatabase(Structure structure, Filled filled)
 {
-    createDatabase(folder, {.structure = structure});
     Project project(folder);
+    writeStructureVersion(project.kalpm(), structure); // which leaves the closing work due
     const bool aligned = structure >= 103;
     for (const char* number : {"00000001", "00000002"}) {
         Values values = {{kalin::DOCNO, number},      {kalin::DOCTITLE, longTitle},
@@ -43,6 +47,19 @@ void makeOldDatabase(Structure structure)
     if (structure > firstStructure)
         project.kalrecd().append(
             {{kalrecd::DOCNO, "00000001"}, {kalrecd::KEYWORD1, "DRAIN"}, {kalrecd::KEYWORD4, "ROOF"}});
+    for (const TableSpec* spec : allTables) {
+        if (filled == Filled::EveryTable && project.has(*spec) && project.table(*spec).rowCount() == 0)
+            project.table(*spec).append({});
+    }
+}
+
+// A database as the program of that structure would have left it: without a record of the upgrade's closing work,
+// and with blanks for the logicals that it was not given.
+void makeOldDatabase(Structure structure, Filled filled = Filled::AsUsual)
+{
+    createDatabase(folder, {.structure = structure});
+    fillOldDatabase(structure, filled);
+    blankFalseLogicals(folder);
 }
 
 // Incoming documents of SUE from contact JSMITH, private but for one secure, as an earlier program's edits left
@@ -72,6 +89,18 @@ void fileUnderTheSender()
     }
 }
 
+QStringList filesUnderTheSender()
+{
+    QStringList left;
+    for (const char* sender : {"Users\\JSMITH__\\", "Secure\\JSMITH__\\"}) {
+        for (const QString& entry : files::listTree(folder + "Attachments\\" + sender)) {
+            if (!entry.endsWith('\\')) // the empty folders stay
+                left << sender + entry;
+        }
+    }
+    return left;
+}
+
 // Every file is where its row says, so the missing-document check and every reader find it.
 void expectGathered(const Project& project)
 {
@@ -84,17 +113,35 @@ void expectGathered(const Project& project)
         EXPECT_EQ(files::read(attachmentFile(project, document, attachment).path),
                   attachment[kalatt::DOCNO] + " attached");
     }
-    for (const char* sender : {"Users\\JSMITH__\\", "Secure\\JSMITH__\\"}) {
-        QStringList left = files::listTree(folder + "Attachments\\" + sender);
-        left.removeIf([](const QString& entry) { return entry.endsWith('\\'); }); // the empty folders stay
-        EXPECT_THAT(left, testing::IsEmpty()) << sender;
-    }
+    EXPECT_THAT(filesUnderTheSender(), IsEmpty());
+}
+
+// As SUE views each of them in the hub.
+void expectViewable()
+{
+    Desk desk;
+    desk.enter(folder);
+    desk.logIn("SUE");
+    for (const char* number : {"00000011", "00000012", "00000013"})
+        viewDocument(desk.app, {Direction::Incoming, number}, Caller::Hub);
+    EXPECT_THAT(desk.dialogs.takeBoxes(), IsEmpty());
+    EXPECT_EQ(desk.desktop.opened.size(), 3);
 }
 
 bool upgrade()
 {
     Project project(folder);
     return upgradeStructure(project, [](const QString& /*line*/) {});
+}
+
+// SUE logs in, and presses "Update Structure Now" should the upgrade form open.
+void logInAgain()
+{
+    Project project(folder);
+    ASSERT_TRUE(logIn(project, "SUE", "suepass"));
+    if (structureStateOf(project) == StructureState::Older) {
+        ASSERT_TRUE(upgradeStructure(project, [](const QString& /*line*/) {}));
+    }
 }
 
 void expectCurrentStructure(Project& project)
@@ -123,8 +170,10 @@ void expectUpgraded()
     }
     EXPECT_TRUE(project.kalis().find(KALIS3, "", "ADMIN", false));
     EXPECT_TRUE(passwordMatches(project.kalusr().find(KALUSR, "SUE")[kalusr::PASSWORD], "suepass"));
+    EXPECT_TRUE(project.kalusr().find(KALUSR, "ADMIN")[kalusr::SUPERUSER]);
     EXPECT_FALSE(holdsClearPasswords(project.kalusr()));
     EXPECT_FALSE(files::read(folder + "KALUSR.DBF").contains("SUEPASS"));
+    EXPECT_FALSE(isUpgradeUnfinished(project));
 }
 
 TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
@@ -132,9 +181,11 @@ TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
     for (Structure structure = firstStructure; structure < currentStructure; ++structure) {
         SCOPED_TRACE(structure);
         const Sandbox sandbox;
-        makeOldDatabase(structure);
+        makeOldDatabase(structure, Filled::EveryTable);
+        ASSERT_THAT(nullLogicals(folder), Contains("KALIN.DOCHIDDEN 2"));
         ASSERT_TRUE(upgrade());
         expectUpgraded();
+        EXPECT_THAT(nullLogicals(folder), IsEmpty());
         if (structure > firstStructure && structure < kalkeyw::table.since) {
             EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("DRAIN", "ROOF"));
         }
@@ -144,7 +195,8 @@ TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
 TEST(Upgrade, ResumesAfterDyingOnTheWay)
 {
     const auto check = [](bool succeeded) {
-        ASSERT_TRUE(succeeded || upgrade());
+        if (!succeeded)
+            logInAgain();
         expectUpgraded();
         EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("ROOF"));
     };
@@ -161,7 +213,7 @@ TEST(Upgrade, TakesIncomingFilesFromUnderTheSenderToTheAddressee)
         fileUnderTheSender();
         Project project(folder);
         if (structure == currentStructure)
-            gatherIncomingFiles(project);
+            finishUpgrade(project);
         else
             ASSERT_TRUE(upgradeStructure(project, [](const QString& /*line*/) {}));
         expectGathered(project);
@@ -175,15 +227,16 @@ TEST(Upgrade, TakesIncomingFilesFromUnderTheSenderToTheAddressee)
     }
 }
 
-TEST(Upgrade, ResumesTakingIncomingFilesAfterDyingOnTheWay)
+TEST(Upgrade, ResumesItsClosingWorkAfterDyingOnTheWay)
 {
-    const auto gather = [] {
+    const auto finish = [] {
         Project project(folder);
-        gatherIncomingFiles(project);
+        finishUpgrade(project);
         return true;
     };
     const auto check = [&](bool succeeded) {
-        ASSERT_TRUE(succeeded || gather());
+        if (!succeeded)
+            logInAgain();
         expectGathered(Project(folder));
     };
     tryEachStep(Fault::Die, {.prepare =
@@ -191,8 +244,45 @@ TEST(Upgrade, ResumesTakingIncomingFilesAfterDyingOnTheWay)
                                      makeOldDatabase(currentStructure);
                                      fileUnderTheSender();
                                  },
-                             .act = gather,
+                             .act = finish,
                              .check = check});
+}
+
+// Where the program was killed, and what the database showed then.
+struct KillPoint {
+    const char* where;
+    std::string onPath; // before the step-th change of a file whose path holds this
+    int step;
+    const char* version;
+    bool someMoved;
+};
+
+TEST(Upgrade, IsFinishedByTheNextLogInWhereverItWasKilled)
+{
+    const std::vector<KillPoint> points = {{"inside a step", "KALEVENT", 1, "1.06", false},
+                                           {"after the last step", "JSMITH", 1, "1.09", false},
+                                           {"midway through the moves", "JSMITH", 4, "1.09", true}};
+    for (const KillPoint& point : points) {
+        SCOPED_TRACE(point.where);
+        const Sandbox sandbox;
+        makeOldDatabase(105);
+        fileUnderTheSender();
+        blankFalseLogicals(folder);
+        {
+            Project project(folder);
+            ASSERT_TRUE(logIn(project, "SUE", "suepass")); // before the upgrade: it hashes every password
+        }
+        const QStringList strays = filesUnderTheSender();
+
+        ASSERT_TRUE(dieAt(point.step, point.onPath, [] { std::ignore = upgrade(); }));
+        EXPECT_EQ(Database(folder).structureVersion(), point.version);
+        EXPECT_EQ(filesUnderTheSender().size() < strays.size(), point.someMoved);
+
+        logInAgain();
+        expectGathered(Project(folder));
+        expectViewable();
+        EXPECT_THAT(nullLogicals(folder), IsEmpty());
+    }
 }
 
 class UpgradeForm : public Office {

@@ -65,7 +65,7 @@ TEST_F(DatabaseDetails, EachBoxIsStoredInItsOwnRowAndColumn)
         }
         return rows;
     };
-    const QStringList expected{"-1|1.09|BOB||F",
+    const QStringList expected{"-1|1.09|BOB||T",
                                "-2|SUN,SAT,|C:\\Tarvolis\\|C:\\Private\\|F",
                                "-3|      1234|||F",
                                "-4|        56|C:\\Secure\\|C:\\Store\\|F",
@@ -86,6 +86,32 @@ TEST_F(DatabaseDetails, EachBoxIsStoredInItsOwnRowAndColumn)
         form.click(save);
     });
     EXPECT_EQ(parameterRow("-4")[kalpm::COMMENT], "");
+}
+
+TEST_F(DatabaseDetails, TheLastBackUpKeepsItsDateWhenTheDateFormatChanges)
+{
+    clock.time.setDate(QDate(2026, 12, 30));
+    setFlagByRef(project(), parameter::backupWarning, true);
+    const auto choose = [this](const QString& format) {
+        edit([&](Driver& form) {
+            form.click(pathsPage);
+            form.click(format);
+            form.click(save);
+        });
+        loadSettings(app);
+        return getDescByRef(project(), parameter::lastBackup).trimmed();
+    };
+    const std::vector<std::pair<QString, QString>> dates{{"30/12/2026", "12/30/2026"}, {"05/06/2026", "06/05/2026"}};
+    for (const auto& [last, american] : dates) {
+        setDescByRef(project(), parameter::lastBackup, last);
+        EXPECT_EQ(choose("US Format (mm/dd/yyyy)"), american);
+        EXPECT_EQ(needsBackupWarning(app), last != "30/12/2026") << last.toStdString();
+        EXPECT_EQ(choose("European Format (dd/mm/yyyy)"), last);
+    }
+
+    setDescByRef(project(), parameter::lastBackup, "");
+    EXPECT_EQ(choose("US Format (mm/dd/yyyy)"), "");
+    EXPECT_TRUE(needsBackupWarning(app));
 }
 
 TEST_F(DatabaseDetails, CtrlTabTurnsThePagesAlsoFromTheTitle)

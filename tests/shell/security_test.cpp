@@ -90,11 +90,12 @@ TEST_F(LogIn, ReplacesAClearPasswordAsSoonAsItsColumnCanBeWidened)
     EXPECT_FALSE(corvanelle::logIn(project(), "SUE", "OLDSECRET"));
 }
 
-// Its edits put the files of a private incoming document under the sender contact's code. Its password column is
-// too narrow for a hash, so the first log-in alone is the first to hash any.
-TEST_F(LogIn, TakesAnEarlierProgramsIncomingFilesToTheAddresseeWhenItHashesEveryPassword)
+// An earlier program's database of the current structure: its edits put the files of a private incoming document under
+// the sender contact's code, and it left blank every logical that it was not given. The first log-in alone mends both,
+// whatever the passwords are.
+TEST_F(LogIn, FinishesTheUpgradeOfAnEarlierProgramsDatabaseAtTheFirstLogInAlone)
 {
-    makeOldUserTable();
+    addUser("JO", {{kalusr::PASSWORD, hashPassword("SECRET")}});
     const Document received =
         addIncoming({{kalrecd::NAMEREF, "JO"}, {kalrecd::MADEBY, "JSMITH"}, {kalrecd::DOCPUBLIC, false}});
     const QString registered = documentFile(project(), received).path;
@@ -102,15 +103,21 @@ TEST_F(LogIn, TakesAnEarlierProgramsIncomingFilesToTheAddresseeWhenItHashesEvery
     bySender.owner = "JSMITH";
     const QString edited = getDocumentLocation(project(), bySender) + files::nameOf(registered);
     ASSERT_TRUE(files::makeFolder(files::folderOf(edited)) && files::move(registered, edited));
+    writeStructureVersion(project().kalpm(), currentStructure);
+    project().closeTables();
+    blankFalseLogicals(dataLocation);
+    ASSERT_THAT(nullLogicals(dataLocation), testing::Contains("KALRECD.INCOMING 1"));
 
     Desk& other = secondDesk();
-    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    EXPECT_TRUE(attempt({{"jo", "secret"}}));
     EXPECT_TRUE(files::exists(edited));
 
     other.app.leaveProject();
-    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
+    EXPECT_TRUE(attempt({{"jo", "secret"}}));
     EXPECT_FALSE(files::exists(edited));
     EXPECT_TRUE(documentFile(project(), received).exists);
+    EXPECT_THAT(nullLogicals(dataLocation), testing::IsEmpty());
+    EXPECT_TRUE(project().isUpgradeClosed());
 }
 
 TEST_F(LogIn, ReplacesOnlyItsOwnClearPasswordWhileAnotherUserIsIn)

@@ -41,7 +41,7 @@ Outcome actUntilDeath(int step, const Trial& trial)
 
 } // namespace
 
-FaultAt::FaultAt(Fault fault, int step) : fault_(fault), step_(step)
+FaultAt::FaultAt(Fault fault, int step, std::string onPath) : fault_(fault), step_(step), onPath_(std::move(onPath))
 {
     armed = this;
 }
@@ -51,9 +51,16 @@ FaultAt::~FaultAt()
     armed = nullptr;
 }
 
-bool FaultAt::strikes(Step step)
+bool FaultAt::strikes(Step step, const char* path, const char* otherPath)
 {
-    if (armed == nullptr || ++armed->steps_ < armed->step_)
+    if (armed == nullptr)
+        return false;
+    const auto names = [](const char* given) {
+        return given != nullptr && std::string_view(given).find(armed->onPath_) != std::string_view::npos;
+    };
+    if (!armed->onPath_.empty() && !names(path) && !names(otherPath))
+        return false;
+    if (++armed->steps_ < armed->step_)
         return false;
     if (armed->fault_ == Fault::Die)
         ::_exit(diedStatus);
@@ -75,6 +82,17 @@ int tryEachStep(Fault fault, const Trial& trial)
         if (!outcome.struck || testing::Test::HasFailure())
             return step - 1;
     }
+}
+
+bool dieAt(int step, const std::string& onPath, const std::function<void()>& act)
+{
+    SecondProcess process([&] {
+        const FaultAt death(Fault::Die, step, onPath);
+        act();
+    });
+    const int status = process.wait();
+    EXPECT_TRUE(status == 0 || status == diedStatus) << "exit status " << status;
+    return status == diedStatus;
 }
 
 } // namespace corvanelle::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Breaks the code under test at the steps by which it changes files: each write, resize, sync, rename, link and
 // unlink. The linker sends those calls through here in every test program, where syncs also cost no time.
@@ -13,9 +14,10 @@ enum class Fault {
 };
 
 // While it lives, the step of this number goes wrong; the first is 1. Fault::Die needs a process of its own.
+// With `onPath`, only the steps that name a file whose host path contains it count: renames, links and unlinks.
 class FaultAt {
 public:
-    FaultAt(Fault fault, int step);
+    FaultAt(Fault fault, int step, std::string onPath = {});
     FaultAt(const FaultAt&) = delete;
     FaultAt& operator=(const FaultAt&) = delete;
     ~FaultAt();
@@ -24,11 +26,12 @@ public:
 
     // For the linker's stand-ins: counts a step and says whether it is to fail.
     enum class Step { Write, Other };
-    static bool strikes(Step step);
+    static bool strikes(Step step, const char* path = nullptr, const char* otherPath = nullptr);
 
 private:
     Fault fault_;
     int step_;
+    std::string onPath_;
     int steps_ = 0;
 };
 
@@ -43,5 +46,9 @@ struct Trial {
 // empty drive C: of its own. For Fault::Die `act` runs in a second process, so it must leave its traces in files.
 // Stops at the first run that fails the test. Returns the number of steps.
 int tryEachStep(Fault fault, const Trial& trial);
+
+// Runs `act` in a second process that ends before the step of this number, counted as FaultAt counts it. True when
+// it ended there, false when `act` ran to its end.
+bool dieAt(int step, const std::string& onPath, const std::function<void()>& act);
 
 } // namespace corvanelle::test

@@ -39,22 +39,23 @@ int __wrap_fdatasync(int descriptor)
 
 int __wrap_rename(const char* from, const char* to)
 {
-    return FaultAt::strikes(FaultAt::Step::Other) ? -1 : __real_rename(from, to);
+    return FaultAt::strikes(FaultAt::Step::Other, from, to) ? -1 : __real_rename(from, to);
 }
 
 int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
 {
-    return FaultAt::strikes(FaultAt::Step::Other) ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
+    return FaultAt::strikes(FaultAt::Step::Other, from, to) ? -1
+                                                            : __real_renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 int __wrap_link(const char* from, const char* to)
 {
-    return FaultAt::strikes(FaultAt::Step::Other) ? -1 : __real_link(from, to);
+    return FaultAt::strikes(FaultAt::Step::Other, from, to) ? -1 : __real_link(from, to);
 }
 
 int __wrap_unlink(const char* path)
 {
-    return FaultAt::strikes(FaultAt::Step::Other) ? -1 : __real_unlink(path);
+    return FaultAt::strikes(FaultAt::Step::Other, path) ? -1 : __real_unlink(path);
 }
 
 // Real Argon2id hashes, at the lowest cost.

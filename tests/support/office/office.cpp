@@ -6,6 +6,7 @@
 #include "library/workingdays.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "support/programs.h"
 
 namespace corvanelle::test {
 namespace {
@@ -126,6 +127,47 @@ QString makeFile(const QString& path, const QByteArray& content)
     EXPECT_TRUE(files::makeFolder(files::folderOf(path)));
     files::write(path, content);
     return path;
+}
+
+void blankFalseLogicals(const QString& dataLocation)
+{
+    for (const QString& name : files::list(dataLocation, "*.DBF")) {
+        QByteArray table = files::read(dataLocation + name);
+        const auto number = [&](int at, int size) {
+            int value = 0;
+            for (int byte = size - 1; byte >= 0; --byte)
+                value = value << 8 | static_cast<unsigned char>(table[at + byte]);
+            return value;
+        };
+        const int rows = number(4, 4);
+        const int first = number(8, 2);
+        const int length = number(10, 2);
+        int offset = 1; // after the deletion mark
+        for (int field = 32; table[field] != '\r'; field += 32) {
+            for (int row = 0; table[field + 11] == 'L' && row < rows; ++row) {
+                if (char& cell = table[first + row * length + offset]; cell == 'F')
+                    cell = ' ';
+            }
+            offset += static_cast<unsigned char>(table[field + 16]);
+        }
+        files::write(dataLocation + name, table);
+    }
+}
+
+QStringList nullLogicals(const QString& dataLocation)
+{
+    const Finished finished = runProgram("/usr/bin/python3", {"-c", R"(
+import dbfread, glob
+for name in sorted(glob.glob('*.DBF')):
+    table = dbfread.DBF(name)
+    for field in table.fields:
+        if field.type == 'L':
+            nulls = sum(row[field.name] is None for row in table)
+            if nulls:
+                print(f'{name[:-4]}.{field.name} {nulls}'))"},
+                                         dataLocation);
+    EXPECT_EQ(finished.status, 0) << finished.output.toStdString();
+    return finished.output.split('\n', Qt::SkipEmptyParts);
 }
 
 QStringList column(const Rows& rows, const TextField& field)

@@ -76,4 +76,11 @@ QString makeFile(const QString& path, const QByteArray& content = "content");
 // That field of each row.
 QStringList column(const Rows& rows, const TextField& field);
 
+// Makes blank every false logical cell of the folder's tables, as earlier programs left each that they were not given.
+// The tables must be closed.
+void blankFalseLogicals(const QString& dataLocation);
+
+// The logical columns of the folder's tables that an outside reader finds null in any row, as "KALIN.FLAG 2".
+QStringList nullLogicals(const QString& dataLocation);
+
 } // namespace corvanelle::test
