@@ -138,36 +138,11 @@ void moveStrayFiles(Project& project, const Report& report)
     }
 }
 
-// Outside readers take a logical that is neither true nor false for null.
-bool isBlankLogical(std::string_view cell)
-{
-    return cell.size() != 1 || std::string_view("TtFfYyNn").find(cell.front()) == std::string_view::npos;
-}
-
-// Earlier programs left blank every logical that they were not given.
+// Earlier programs left blank every logical that they were not given, which outside readers take for null.
 void writeBlankLogicalsFalse(Project& project, const TableSpec& spec)
 {
-    if (!project.has(spec))
-        return;
-    Table& table = project.table(spec);
-    std::vector<LogicalField> logicals;
-    for (const ColumnSpec& column : spec.columns) {
-        if (column.field.type == FieldType::Logical && table.has(column.field))
-            logicals.push_back(LogicalField{column.field});
-    }
-    if (logicals.empty())
-        return;
-    table.locked([&] {
-        for (const Row& row : table.rows()) {
-            Values blanks;
-            for (const LogicalField& field : logicals) {
-                if (isBlankLogical(row.bytes(field)))
-                    blanks.emplace_back(field, false);
-            }
-            if (!blanks.empty())
-                table.update(row, blanks);
-        }
-    });
+    if (project.has(spec))
+        project.table(spec).writeBlankLogicalsFalse();
 }
 
 // What follows the last step of every upgrade, recorded once it is done. Each part may be repeated.

@@ -213,7 +213,7 @@ TEST(Upgrade, TakesIncomingFilesFromUnderTheSenderToTheAddressee)
         fileUnderTheSender();
         Project project(folder);
         if (structure == currentStructure)
-            finishUpgrade(project);
+            ASSERT_TRUE(workAlone(project, [&] { finishUpgrade(project); }));
         else
             ASSERT_TRUE(upgradeStructure(project, [](const QString& /*line*/) {}));
         expectGathered(project);
@@ -231,8 +231,7 @@ TEST(Upgrade, ResumesItsClosingWorkAfterDyingOnTheWay)
 {
     const auto finish = [] {
         Project project(folder);
-        finishUpgrade(project);
-        return true;
+        return workAlone(project, [&] { finishUpgrade(project); });
     };
     const auto check = [&](bool succeeded) {
         if (!succeeded)

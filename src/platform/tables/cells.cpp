@@ -54,6 +54,11 @@ bool logicalIn(std::string_view cell)
     return cell == "T" || cell == "t" || cell == "Y" || cell == "y";
 }
 
+bool isDecidedLogical(std::string_view cell)
+{
+    return cell.size() == 1 && std::string_view("TtYyFfNn").find(cell.front()) != std::string_view::npos;
+}
+
 BlockNumber blockIn(std::string_view cell)
 {
     return static_cast<BlockNumber>(cell.size() == 4 ? littleEndian(cell.data(), 4) : numberIn(cell));

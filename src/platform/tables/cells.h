@@ -8,6 +8,10 @@ namespace corvanelle::tables {
 
 QDate dateIn(std::string_view cell);
 bool logicalIn(std::string_view cell);
+
+// Whether the cell says true or false. Earlier programs left blank the logicals that they were not given, and outside
+// readers take such a cell for null.
+bool isDecidedLogical(std::string_view cell);
 BlockNumber blockIn(std::string_view cell);
 
 // Eight digits, or eight blanks for no date.

@@ -119,6 +119,11 @@ void copyRows(std::span<const Row> models, const Layout& layout, MemoFile* memos
               const std::function<void(const std::string& rows)>& take)
 {
     constexpr std::size_t blockSize = 256 * 1024;
+    std::vector<const Column*> logicals;
+    for (const Column& column : layout.columns()) {
+        if (column.type == FieldType::Logical)
+            logicals.push_back(&column);
+    }
     Plans plans(layout);
     const std::vector<BlockNumber> blocks = memos ? copyStoredMemos(models, plans, *memos) : std::vector<BlockNumber>();
     auto block = blocks.begin();
@@ -130,6 +135,10 @@ void copyRows(std::span<const Row> models, const Layout& layout, MemoFile* memos
         const Plan& plan = plans.of(model);
         for (const Plan::Run& run : plan.runs)
             std::memcpy(row + run.to, bytes + run.from, run.size);
+        for (const Column* logical : logicals) {
+            if (!isDecidedLogical(logical->in(row)))
+                row[logical->offset] = 'F';
+        }
         for (const Plan::Pair& pair : plan.memos) {
             if (isStoredMemo(pair, model))
                 putBlock(row, *pair.to, *block++);

@@ -2,6 +2,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
+#include "platform/tables/cells.h"
 #include "platform/tables/newtable.h"
 #include "platform/tables/ordering.h"
 
@@ -186,6 +187,22 @@ void Table::ensureColumns(std::span<const AnyField> fields)
     };
     if (!std::ranges::all_of(fields, suffices))
         store_->rewrite(store_->layout().including(fields), Store::Deleted::Keep);
+}
+
+void Table::writeBlankLogicalsFalse()
+{
+    std::vector<AnyField> logicals;
+    for (const Column& column : store_->layout().columns()) {
+        if (column.type == FieldType::Logical)
+            logicals.push_back({column.name, column.type, column.width});
+    }
+    const auto holdsBlank = [&](const Row& row) {
+        return std::ranges::any_of(logicals,
+                                   [&](const AnyField& field) { return !isDecidedLogical(row.bytes(field)); });
+    };
+    // Deleted rows are not looked at, but the rewrite mends them too.
+    if (!logicals.empty() && std::ranges::any_of(rows(), holdsBlank))
+        store_->rewrite(store_->layout().including({}), Store::Deleted::Keep);
 }
 
 void Table::buildTags(std::span<const Tag> tags)

@@ -119,6 +119,11 @@ public:
     // Appends each of these columns that the table lacks, and widens each that it has narrower. Values are kept.
     void ensureColumns(std::span<const AnyField> fields);
 
+    // Writes false into every logical cell that is neither true nor false: outside readers take such a cell, which
+    // earlier programs left where they were given nothing, for null. The table is rewritten, deleted rows and all, only
+    // where a row holds one.
+    void writeBlankLogicalsFalse();
+
     // Builds the tags, in place of any of the same names.
     void buildTags(std::span<const Tag> tags);
     void dropTags();

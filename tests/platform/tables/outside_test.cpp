@@ -1,3 +1,4 @@
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/tables/container.h"
 #include "sample.h"
@@ -101,9 +102,36 @@ TEST_F(Outside, ALogicalThatNobodyGaveIsFalseAndNeverNull)
 
     Table table = open(Access::Exclusive);
     table.ensureColumns(std::array<AnyField, 1>{SENT});
-    EXPECT_THAT(rowsByDbfread("LETTERS.DBF"), ElementsAre("1||||False||False", "2||||False||False", "3||||||False"));
+    EXPECT_THAT(rowsByDbfread("LETTERS.DBF"),
+                ElementsAre("1||||False||False", "2||||False||False", "3||||False||False"));
     for (const Row& row : table.rows())
         EXPECT_FALSE(row[DONE]) << row[DOCNO].toStdString();
+}
+
+TEST_F(Outside, ABlankLogicalIsWrittenFalseAndATableWithoutOneIsLeftAsItIs)
+{
+    {
+        Table table = create();
+        for (const char* number : {"1", "2", "3"})
+            table.append({{DOCNO, number}});
+        ASSERT_TRUE(table.remove(table.row(2)));
+    }
+    const QByteArray header = files::read(tablePath).left(10);
+    const int rowLength = 1 + 8 + 8 + 120 + 8 + 1 + 4;
+    const int firstRow = static_cast<unsigned char>(header[8]) | static_cast<unsigned char>(header[9]) << 8;
+    for (const int row : {1, 2}) // a live row and a deleted one, as an earlier program left them
+        patch(tablePath, firstRow + row * rowLength + 1 + 8 + 8 + 120 + 8, " ");
+    const auto identity = [this] { return files::File(tablePath, files::File::Mode::Read).identity(); };
+
+    Table table = open(Access::Exclusive);
+    table.writeBlankLogicalsFalse();
+    const files::File::Identity rewritten = identity();
+    EXPECT_THAT(rowsByDbfread("LETTERS.DBF"), ElementsAre("1||||False|", "3||||False|"));
+    EXPECT_EQ(files::read(tablePath).at(firstRow + 1 * rowLength + 1 + 8 + 8 + 120 + 8), 'F'); // the deleted row
+    EXPECT_EQ(table.find(byNumber, "3")[DOCNO], "3");
+
+    table.writeBlankLogicalsFalse();
+    EXPECT_FALSE(identity() < rewritten || rewritten < identity()) << "a table without blanks was written again";
 }
 
 TEST_F(Outside, ATagOfUnknownExpressionIsReadButNeverLeftStale)
