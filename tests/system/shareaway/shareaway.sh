@@ -20,32 +20,14 @@ if ((EUID != 0)) || ! command -v glusterd >/dev/null; then
     exit 77
 fi
 
-home=$(mktemp -d)
 share_up 1
 mount=${share_mounts[0]}
 mkdir "$mount/P1"
-export CORVANELLE_HOME=$home HOME=$home
-mkdir -p "$home/Corvanelle" "$home/Drives" "$home/bin"
+set_up_desk "$program"
+trap 'clear_desk; share_down' EXIT
+mkdir "$home/Drives"
 ln -s "$mount" "$home/Drives/S"
-cp "$program" "$home/Corvanelle/Corvanelle.EXE"
 printf 'MULTIPLE\r\n\r\n\r\n\r\n\r\nS:\\\r\n' >"$home/Corvanelle/Corvanelle.INI" # new databases on S:
-printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" > "$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH=$home/bin:$PATH
-
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-for ((i = 0; i < 100; ++i)); do [[ -s $home/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$home/display")
-cleanup() {
-    kill ${program_pid:-} ${openbox:-} "$xvfb" 2>/dev/null || true
-    share_down
-    rm -rf "$home"
-}
-trap cleanup EXIT
-for ((i = 0; i < 50; ++i)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-openbox=$!
 
 # problems <seconds>: for that long, dismisses every box "Problem" that comes to the front, and prints their number.
 problems() {
@@ -80,7 +62,7 @@ expect_no_problem() {
 }
 
 step() {
-    step=$1 step_name=$2
+    step=$1 step_name=${2:-start}
     echo "-- $step"
 }
 
@@ -90,28 +72,8 @@ add_company() {
     fields "$1" "$2" Contractors '0117 496 0000'
 }
 
-step "a new database on the share" database
-"$home/Corvanelle/Corvanelle.EXE" >"$evidence/program.log" 2>&1 &
-program_pid=$!
-at 'Pick Database' alt+a
-window 'New Database' >/dev/null
-fields P1 'Harbour Works'
-keys Return
-at 'Pick Database' alt+s
-at 'Data Location' alt+o
-window 'First Password' >/dev/null
-keys Tab ctrl+c Return
-at 'Make Tables' Return
-window Security >/dev/null
-write admin
-keys Tab ctrl+v Return
-at 'Updating Database Structure' Return
-keep_pressing Return 'Select Database'
-at 'Select Database' alt+s
-sleep 0.5
-at 'Select Database' alt+d
-at 'Back Up Not Done' Return
-window 'Main Menu' >/dev/null
+start_program
+enter_new_database
 
 step "the server's brick dies beneath Add Company" brick
 at 'Main Menu' alt+c

@@ -1,5 +1,67 @@
-# What the working day does at the desk: waits for windows, presses keys and types, and shows what it saw when a
-# step goes wrong. Sourced by workingday.sh.
+# What a day at the desk does: sets the desk up, waits for windows, presses keys and types, and shows what it saw when
+# a step goes wrong. Sourced by the system tests that drive the real program.
+
+# set_up_desk <program>: a home of its own for the program, installed as the user has it, in `home`; an X server on the
+# first free display, with a window manager; and an opener of files that notes each file in "$evidence/opened".
+# Whatever it starts ends with the script, and the home goes too.
+set_up_desk() {
+    home=$(mktemp -d)
+    export CORVANELLE_HOME=$home HOME=$home
+    mkdir -p "$home/Corvanelle" "$home/bin"
+    cp "$1" "$home/Corvanelle/Corvanelle.EXE"
+    printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" >"$home/bin/xdg-open"
+    chmod +x "$home/bin/xdg-open"
+    export PATH=$home/bin:$PATH
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for ((i = 0; i < 100; ++i)); do [[ -s $home/display ]] && break; sleep 0.1; done
+    export DISPLAY=:$(<"$home/display")
+    trap clear_desk EXIT
+    for ((i = 0; i < 50; ++i)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    openbox >/dev/null 2>&1 &
+    openbox=$!
+}
+
+# Unless `keep` is set, for a look at what a failed day left.
+clear_desk() {
+    [[ -n ${keep:-} ]] && return
+    kill ${program_pid:-} ${openbox:-} "$xvfb" 2>/dev/null || true
+    rm -rf "$home"
+}
+
+# start_program: starts the installed program, whose output goes to the evidence.
+start_program() {
+    "$home/Corvanelle/Corvanelle.EXE" >"$evidence/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# enter_new_database: from an empty database list, through a new database P1 in the base folder and its first log-in,
+# to the main menu.
+enter_new_database() {
+    step "a new database"
+    at 'Pick Database' alt+a
+    window 'New Database' >/dev/null
+    fields P1 'Harbour Works'
+    keys Return
+    at 'Pick Database' alt+s
+    at 'Data Location' alt+o
+    window 'First Password' >/dev/null
+    keys Tab ctrl+c Return
+    at 'Make Tables' Return
+
+    step "the first log-in"
+    window Security >/dev/null
+    write admin
+    keys Tab ctrl+v Return
+    # Keys are set aside while the tables are upgraded: Done takes the first Return after it.
+    at 'Updating Database Structure' Return
+    keep_pressing Return 'Select Database'
+    at 'Select Database' alt+s
+    sleep 0.5
+    at 'Select Database' alt+d
+    at 'Back Up Not Done' Return
+    window 'Main Menu' >/dev/null
+}
 
 # window <title pattern> [other than]: waits until a window of that title has the focus, one other than the window
 # named when one is, and prints its id.

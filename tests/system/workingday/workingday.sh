@@ -13,55 +13,9 @@ evidence=$(realpath -m "${2:-$(mktemp -d)}")
 mkdir -p "$evidence"
 source "$here/desk.sh"
 
-home=$(mktemp -d)
-export CORVANELLE_HOME=$home
-mkdir -p "$home/Corvanelle" "$home/bin"
-cp "$program" "$home/Corvanelle/Corvanelle.EXE"
-printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" > "$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH=$home/bin:$PATH
-
-# The X server takes the first free display and names it.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-for ((i = 0; i < 100; ++i)); do [[ -s $home/display ]] && break; sleep 0.1; done
-display=:$(<"$home/display")
-cleanup() {
-    [[ -n ${keep:-} ]] && return
-    kill ${program_pid:-} ${openbox:-} "$xvfb" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for ((i = 0; i < 50; ++i)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-openbox=$!
-"$home/Corvanelle/Corvanelle.EXE" >"$evidence/program.log" 2>&1 &
-program_pid=$!
-
-step "a new database"
-at 'Pick Database' alt+a
-window 'New Database' >/dev/null
-fields P1 'Harbour Works'
-keys Return
-at 'Pick Database' alt+s
-at 'Data Location' alt+o
-window 'First Password' >/dev/null
-keys Tab ctrl+c Return
-at 'Make Tables' Return
-
-step "the first log-in"
-window Security >/dev/null
-write admin
-keys Tab ctrl+v Return
-# Keys are set aside while the tables are upgraded: Done takes the first Return after it.
-at 'Updating Database Structure' Return
-keep_pressing Return 'Select Database'
-at 'Select Database' alt+s
-sleep 0.5
-at 'Select Database' alt+d
-at 'Back Up Not Done' Return
-window 'Main Menu' >/dev/null
+set_up_desk "$program"
+start_program
+enter_new_database
 
 # open_utility <tabs>: opens a button of Other Utilities, counted in tab order from a freshly opened form.
 open_utility() {
