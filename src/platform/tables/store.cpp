@@ -86,7 +86,11 @@ FileLock Store::lockForReading()
     }
     if (attached_) {
         FileLock held = lock(Sharing::Shared);
-        index_->refresh();
+        // A lock that has been kept since the last look lets nobody write meanwhile.
+        if (const std::uint64_t kept = rows_.file().keptLock(); kept == 0 || kept != lookedUnder_) {
+            index_->refresh();
+            lookedUnder_ = kept;
+        }
         if (!index_->isStale())
             return held;
     }

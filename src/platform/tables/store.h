@@ -66,6 +66,7 @@ private:
     ReadBuffers buffers_;
     bool attached_ = false; // whether memos_ and index_ belong to rows_
     bool writing_ = false;
+    std::uint64_t lookedUnder_ = 0; // the kept lock under which the index last caught up, if any
 };
 
 } // namespace corvanelle::tables
