@@ -153,7 +153,20 @@ public:
     bool isOn()
     {
         const std::scoped_lock locked(guard_);
-        return depth_ > 0;
+        return depth_ > 0 && pauses_ == 0;
+    }
+
+    void pause()
+    {
+        const std::scoped_lock locked(guard_);
+        ++pauses_;
+        letGoAll();
+    }
+
+    void resume()
+    {
+        const std::scoped_lock locked(guard_);
+        --pauses_;
     }
 
     void keep(const std::shared_ptr<File::Connection>& connection)
@@ -199,6 +212,7 @@ public:
 private:
     std::recursive_mutex guard_;
     int depth_ = 0;
+    int pauses_ = 0;
     std::uint64_t keepings_ = 0;
     std::vector<std::weak_ptr<File::Connection>> kept_;
 };
@@ -485,6 +499,8 @@ void File::unlock() const noexcept
     if (connection_->kept == 0)
         letGo(host::turnstileByte, 2);
     connection_->locks = std::max(connection_->locks - 1, 0);
+    if (connection_->kept != 0 && !keeping().isOn()) // the keeping was paused while the operation used the lock
+        keeping().letGo(*connection_);
 }
 
 KeptLocks::KeptLocks()
@@ -495,6 +511,16 @@ KeptLocks::KeptLocks()
 KeptLocks::~KeptLocks()
 {
     keeping().end();
+}
+
+UnkeptLocks::UnkeptLocks()
+{
+    keeping().pause();
+}
+
+UnkeptLocks::~UnkeptLocks()
+{
+    keeping().resume();
 }
 
 // A lock that the server failed to let go would keep everybody else out for as long as this process lives. Closing

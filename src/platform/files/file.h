@@ -146,6 +146,16 @@ public:
     ~KeptLocks();
 };
 
+// For a wait for the user that comes in the midst of such a step: every kept lock that no operation uses is let go,
+// and none is kept while this object lives.
+class UnkeptLocks {
+public:
+    UnkeptLocks();
+    UnkeptLocks(const UnkeptLocks&) = delete;
+    UnkeptLocks& operator=(const UnkeptLocks&) = delete;
+    ~UnkeptLocks();
+};
+
 // Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails, but
 // for a share whose server fails or cannot be reached: that is an Error, since nobody else need be in the way.
 [[nodiscard]] std::optional<File> hold(const QString& path, Sharing sharing);

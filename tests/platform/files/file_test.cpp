@@ -120,6 +120,25 @@ TEST_F(OpenFile, KeepsAReadersLockForAStepUntilItEndsOrAnotherLockOfItsOwnMustWa
     EXPECT_TRUE(isWritableByAnother(path)) << "let go as the step ends";
 }
 
+TEST_F(OpenFile, KeepsNoLockWhileTheUserIsAsked)
+{
+    const File reader = open();
+    const KeptLocks step;
+    ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+    {
+        const UnkeptLocks asking;
+        EXPECT_NE(reader.keptLock(), 0) << "in use";
+        reader.unlock();
+        EXPECT_TRUE(isWritableByAnother(path)) << "let go at the end of its operation";
+        ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+        reader.unlock();
+        EXPECT_EQ(reader.keptLock(), 0);
+    }
+    ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+    reader.unlock();
+    EXPECT_NE(reader.keptLock(), 0) << "kept again once the user has answered";
+}
+
 TEST_F(OpenFile, LetsGoOfItsKeptLockToTakeAWritersLock)
 {
     const File file = open();
