@@ -85,6 +85,32 @@ TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
     EXPECT_EQ(reader.rowCount(), 300);
 }
 
+// A table closed on one machine is opened again from what the machine kept of it: its hold must be gone meanwhile, and
+// a table that another machine has replaced, or packed, must be read as it is now.
+TEST_F(TwoMounts, OpenAgainTheTablesThatTheyClosedAsTheyAreNow)
+{
+    std::optional<Table> kept = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+    kept->append({{NUMBER, "00000001"}, {TITLE, "First"}});
+    kept.reset();
+    {
+        Table packer(other + "PROBE.DBF", Access::Exclusive, {&byNumber, 1});
+        const Row first = packer.find(byNumber, "00000001");
+        packer.remove(first);
+        packer.append({{NUMBER, "00000002"}, {TITLE, "Second"}});
+        packer.pack();
+    }
+    kept.emplace(one + "PROBE.DBF", Access::Shared, std::array{byNumber});
+    EXPECT_EQ(kept->rowCount(), 1);
+    EXPECT_FALSE(kept->find(byNumber, "00000001"));
+    EXPECT_EQ(kept->find(byNumber, "00000002")[TITLE], "Second");
+
+    kept.reset();
+    Table::create(other + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1}).append({{NUMBER, "00000003"}});
+    kept.emplace(one + "PROBE.DBF", Access::Shared, std::array{byNumber});
+    EXPECT_EQ(kept->rowCount(), 1);
+    EXPECT_TRUE(kept->find(byNumber, "00000003"));
+}
+
 // A server that restarts forgets every client's locks, and may leave its descriptors dead. A table goes on at its next
 // operation, and holds its file again, so that another machine still finds it in use.
 TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestarts)
