@@ -599,6 +599,11 @@ KeptLocks::~KeptLocks()
     keeping().end();
 }
 
+bool KeptLocks::areOn()
+{
+    return keeping().isOn();
+}
+
 UnkeptLocks::UnkeptLocks()
 {
     keeping().pause();

@@ -148,6 +148,9 @@ public:
     KeptLocks(const KeptLocks&) = delete;
     KeptLocks& operator=(const KeptLocks&) = delete;
     ~KeptLocks();
+
+    // Whether a reader's lock taken now would be kept.
+    static bool areOn();
 };
 
 // For a wait for the user that comes in the midst of such a step: every kept lock that no operation uses is let go,

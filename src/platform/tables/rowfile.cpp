@@ -151,8 +151,13 @@ void RowFile::restore(const Patch& patch) noexcept
 
 void RowFile::dropLeftOvers()
 {
-    if (file_.size() > offsetOf(count_ + 1) + std::ssize(endOfRows))
+    if (hasLeftOvers())
         cutAfter(count_);
+}
+
+bool RowFile::hasLeftOvers() const
+{
+    return file_.size() > offsetOf(count_ + 1) + std::ssize(endOfRows);
 }
 
 // Some programs read up to the end mark instead of counting.

@@ -50,6 +50,7 @@ public:
     // Programs that read up to the end mark would take it for rows. Needs the write lock, under which no living
     // writer has rows beyond the count, and the count as it is now.
     void dropLeftOvers();
+    bool hasLeftOvers() const;
 
     void commit();
 

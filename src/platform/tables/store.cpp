@@ -28,10 +28,27 @@ Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
     : files_(rows.file().path()), access_(access), rows_(std::move(rows))
 {
     index_.emplace(files_.index(), access_, std::move(wanted), rows_);
+    if (access_ == Access::Shared && files::KeptLocks::areOn() && opensAsReader())
+        return;
     const FileLock held = lock(access == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
     catchUp();
     if (access_ != Access::ReadOnly)
         rows_.dropLeftOvers();
+}
+
+// Where readers' locks are kept, the step that opens the table goes on reading under the lock that opened it. A
+// writer's lock is needed only to finish a swap, rebuild the index or take away what a dead writer left.
+bool Store::opensAsReader()
+{
+    const FileLock held = lock(Sharing::Shared);
+    if (!files_.isWhole(rows_.file()))
+        return false;
+    attach();
+    index_->refresh();
+    if (index_->isStale() || rows_.hasLeftOvers())
+        return false;
+    lookedUnder_ = rows_.file().keptLock();
+    return true;
 }
 
 FileLock Store::lock(Sharing sharing)

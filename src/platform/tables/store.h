@@ -46,6 +46,7 @@ public:
     void dropTags();
 
 private:
+    bool opensAsReader();
     void requireExclusive() const;
     FileLock lock(files::Sharing sharing);
     void publish();
