@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -101,7 +100,7 @@ public:
     void add(const std::shared_ptr<File::Connection>& connection)
     {
         const std::scoped_lock locked(guard_);
-        std::erase_if(connections_, [&](const auto& each) { return each.expired() || each.lock() == connection; });
+        std::erase_if(connections_, [](const auto& each) { return each.expired(); });
         connections_.push_back(connection);
     }
 
@@ -110,7 +109,7 @@ public:
         const std::scoped_lock locked(guard_);
         std::vector<std::shared_ptr<File::Connection>> found;
         for (const auto& each : connections_) {
-            if (auto connection = each.lock(); connection && connection->held) // not one that is closed
+            if (auto connection = each.lock())
                 found.push_back(std::move(connection));
         }
         return found;
@@ -124,53 +123,6 @@ private:
 HeldFiles& heldFiles()
 {
     static HeldFiles files;
-    return files;
-}
-
-// Files on a share that this process has closed, kept open without their holds, so that opening one again costs one
-// look at its name in place of a look-up, an opening, a status and, at its closing, a flush. Only the process that
-// closed one may open it again: a child that it forks shares the descriptors, and with them their locks.
-struct ClosedFile {
-    QString path;
-    File::Mode mode;
-    pid_t process;
-    std::int64_t changedBeforeOpening;
-    std::shared_ptr<File::Connection> connection;
-};
-
-class ClosedFiles {
-public:
-    void put(ClosedFile closed)
-    {
-        const std::scoped_lock locked(guard_);
-        files_.push_back(std::move(closed));
-        if (files_.size() > most)
-            files_.pop_front();
-    }
-
-    std::optional<ClosedFile> take(const QString& path, File::Mode mode)
-    {
-        const std::scoped_lock locked(guard_);
-        const auto found = std::ranges::find_if(files_, [&](const ClosedFile& closed) {
-            return closed.path == path && closed.mode == mode && closed.process == ::getpid();
-        });
-        if (found == files_.end())
-            return std::nullopt;
-        ClosedFile closed = std::move(*found);
-        files_.erase(found);
-        return closed;
-    }
-
-private:
-    static constexpr std::size_t most = 64; // the oldest is closed for good
-
-    std::mutex guard_;
-    std::deque<ClosedFile> files_;
-};
-
-ClosedFiles& closedFiles()
-{
-    static ClosedFiles files;
     return files;
 }
 
@@ -273,11 +225,8 @@ Keeping& keeping()
 
 } // namespace
 
-File::File(const QString& path, Mode mode) : path_(path)
+File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_shared<Connection>(path, mode))
 {
-    if (reopen(mode))
-        return;
-    connection_ = std::make_shared<Connection>(path, mode);
     const int descriptor = connection_->descriptor;
     if (descriptor < 0)
         throw host::failure(mode == Mode::CreateNew ? "create" : "open", path);
@@ -300,42 +249,7 @@ std::optional<File> File::openIfThere(const QString& path, Mode mode)
     }
 }
 
-File::~File()
-{
-    const Connection* connection = connection_.get();
-    if (connection && isShared_ && connection_.use_count() == 1 && !connection->isLost && connection->locks == 0 &&
-        connection->kept == 0 && connection->descriptor >= 0 && !unpublished_)
-        close();
-}
-
-// Without its hold the file is as closed to everybody else.
-void File::close() noexcept
-{
-    Connection& connection = *connection_;
-    if (connection.held && !host::setLock(connection.descriptor, F_UNLCK, host::holdByte))
-        return;
-    connection.held.reset();
-    closedFiles().put({path_, connection.mode, ::getpid(), changedBeforeOpening_, std::move(connection_)});
-}
-
-// The name must still lead to the file closed: another may have put a new file in its place meanwhile, or taken the
-// name away. A look that fails leaves the opening to tell why.
-bool File::reopen(Mode mode)
-{
-    if (mode != Mode::Read && mode != Mode::Write)
-        return false;
-    std::optional<ClosedFile> closed = closedFiles().take(path_, mode);
-    if (!closed)
-        return false;
-    const Identity& identity = closed->connection->identity;
-    const auto named = host::statusOf(host::pathOf(path_));
-    if (!named || named->st_dev != identity.device || named->st_ino != identity.inode)
-        return false;
-    connection_ = std::move(closed->connection);
-    changedBeforeOpening_ = closed->changedBeforeOpening;
-    isShared_ = true;
-    return true;
-}
+File::~File() = default;
 
 const File::Identity& File::identity() const
 {

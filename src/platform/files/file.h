@@ -17,8 +17,7 @@ enum class Sharing { Shared, Exclusive };
 // An open file. Every failure is an Error that names it.
 //
 // Holds and locks belong to this object, not to the process: two objects of one process exclude each other as two
-// workstations do. They end when the object or its process does. On a network mount the descriptor outlives the
-// object for a while, without its hold, so that the file is opened again at the cost of one look at its name.
+// workstations do. They end when the object or its process does.
 //
 // On a network mount every workstation is a client of its own, whose caches of file data and lengths another's
 // writes do not reach. There a read and a size come from the server, never from such a cache, unless the caller
@@ -115,9 +114,6 @@ private:
     std::int64_t sizeOnServer() const;
     bool tryLock(Sharing sharing, off_t start, off_t length = 1) const;
     bool awaitLock(Sharing sharing, off_t byte, std::chrono::steady_clock::time_point deadline) const;
-
-    void close() noexcept;
-    bool reopen(Mode mode);
 
     // The descriptor for a call that may open the file again first.
     int usable() const;

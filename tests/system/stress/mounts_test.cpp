@@ -85,8 +85,9 @@ TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
     EXPECT_EQ(reader.rowCount(), 300);
 }
 
-// A table closed on one machine is opened again from what the machine kept of it: its hold must be gone meanwhile, and
-// a table that another machine has replaced, or packed, must be read as it is now.
+// A table closed on one machine and opened again there must be read as it is now, after another machine has packed it
+// or made a new one in its place: the first machine's client may still know the name as the old file's. A process
+// that kept the descriptors of the files it closed read the old table here.
 TEST_F(TwoMounts, OpenAgainTheTablesThatTheyClosedAsTheyAreNow)
 {
     std::optional<Table> kept = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
