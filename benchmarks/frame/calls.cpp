@@ -9,14 +9,33 @@
 namespace corvanelle::bench {
 namespace {
 
+// A process that forks closes its copies of every descriptor as it starts another program, and over a share each
+// closing is a call. So the count comes from a process that was started before any file was open, and that prints the
+// count, and then "end", for each line it is sent.
+QProcess& counter()
+{
+    static QProcess* process = [] {
+        auto* started = new QProcess;
+        started->start(qEnvironmentVariable("CORVANELLE_BENCH_CALLS"), {});
+        if (!started->waitForStarted(60'000))
+            throw std::runtime_error("The server's count of calls cannot be had");
+        return started;
+    }();
+    return *process;
+}
+
 // Lines of "<count> <kind of call>".
 QString countSoFar()
 {
-    QProcess count;
-    count.start(qEnvironmentVariable("CORVANELLE_BENCH_CALLS"), {});
-    if (!count.waitForFinished(60'000) || count.exitStatus() != QProcess::NormalExit || count.exitCode() != 0)
-        throw std::runtime_error("The server's count of calls cannot be had");
-    return QString::fromUtf8(count.readAllStandardOutput());
+    QProcess& count = counter();
+    count.write("\n");
+    QString lines;
+    while (!lines.endsWith("end\n")) {
+        if (!count.canReadLine() && !count.waitForReadyRead(60'000))
+            throw std::runtime_error("The server's count of calls cannot be had");
+        lines += QString::fromUtf8(count.readLine());
+    }
+    return lines.chopped(4);
 }
 
 } // namespace
@@ -24,6 +43,12 @@ QString countSoFar()
 bool canCountCalls()
 {
     return !qEnvironmentVariableIsEmpty("CORVANELLE_BENCH_CALLS");
+}
+
+void prepareCounting()
+{
+    if (canCountCalls())
+        counter();
 }
 
 void startCounting()

@@ -10,6 +10,9 @@ namespace corvanelle::bench {
 // Whether the server's count can be had.
 bool canCountCalls();
 
+// To be called before any file is opened.
+void prepareCounting();
+
 // The count begins anew.
 void startCounting();
 

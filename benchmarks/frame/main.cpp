@@ -1,3 +1,4 @@
+#include "frame/calls.h"
 #include "frame/child.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     const QApplication application(argc, argv);
+    corvanelle::bench::prepareCounting();
     if (const std::optional<int> status = corvanelle::bench::runChildTask(QApplication::arguments()))
         return *status;
 
