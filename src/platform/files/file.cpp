@@ -416,10 +416,9 @@ bool File::hold(Sharing sharing)
     }
     // Another may have put a new file at the name meanwhile, or taken the name away: on a share the server may also
     // fail the look, and say so with any error, that of a missing file included.
-    struct stat own {};
-    const bool known = ::fstat(connection_->descriptor, &own) == 0;
-    const auto named = known ? host::statusOf(host::pathOf(path_)) : std::nullopt;
-    if (named && own.st_dev == named->st_dev && own.st_ino == named->st_ino) {
+    const Identity& own = connection_->identity;
+    const auto named = host::statusOf(host::pathOf(path_));
+    if (named && own.device == named->st_dev && own.inode == named->st_ino) {
         if (!std::exchange(connection_->held, sharing))
             heldFiles().add(connection_);
         return true;
@@ -427,7 +426,7 @@ bool File::hold(Sharing sharing)
     const int error = errno;
     host::setLock(connection_->descriptor, F_UNLCK, host::holdByte);
     errno = error;
-    if (!named && (isShared_ || !known || (errno != ENOENT && errno != ENOTDIR)))
+    if (!named && (isShared_ || (errno != ENOENT && errno != ENOTDIR)))
         fail("hold");
     return false;
 }

@@ -45,13 +45,17 @@ bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
     return window_.size() >= size;
 }
 
-MemoFile::MemoFile(files::File file, Durability durability)
-    : file_(std::move(file)),
-      durability_(durability),
-      blockSize_(static_cast<int>(bigEndian(&readWhole(file_, 0, headerSize)[blockSizeAt], 2)))
+MemoFile::MemoFile(files::File file, Durability durability) : file_(std::move(file)), durability_(durability) {}
+
+// Read when a memo is first wanted, since many openings of a table read none: the size never changes.
+int MemoFile::blockSize() const
 {
-    if (blockSize_ == 0)
-        throw damaged(file_.path(), "it is not a memo file");
+    if (blockSize_ == 0) {
+        blockSize_ = static_cast<int>(bigEndian(&readWhole(file_, 0, headerSize)[blockSizeAt], 2));
+        if (blockSize_ == 0)
+            throw damaged(file_.path(), "it is not a memo file");
+    }
+    return blockSize_;
 }
 
 MemoFile MemoFile::create(files::File file, Durability durability)
@@ -61,6 +65,7 @@ MemoFile MemoFile::create(files::File file, Durability durability)
     putBigEndian(&header[blockSizeAt], 2, newBlockSize);
     file.write(0, header);
     MemoFile memos(std::move(file), durability);
+    memos.blockSize_ = newBlockSize;
     memos.unsynced_ = true;
     return memos;
 }
@@ -78,7 +83,7 @@ BlockNumber MemoFile::add(const Memo& memo)
     putBigEndian(&added_[start], 4, memo.kind);
     putBigEndian(&added_[start + 4], 4, memo.data.size());
     memo.data.copy(&added_[start + memoHeaderSize], memo.data.size());
-    return static_cast<BlockNumber>((addedAt_ + start) / blockSize_);
+    return static_cast<BlockNumber>((addedAt_ + start) / blockSize());
 }
 
 bool MemoFile::flush()
@@ -87,7 +92,7 @@ bool MemoFile::flush()
         return false;
     const std::string blocks = std::exchange(added_, {});
     std::array<char, 4> nextFree{};
-    putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize_);
+    putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize());
     file_.write(addedAt_, blocks);
     file_.write(0, {nextFree.data(), nextFree.size()});
     unsynced_ = true;
@@ -116,7 +121,7 @@ std::int64_t MemoFile::firstFreeOffset() const
 
 std::int64_t MemoFile::roundedUp(std::int64_t size) const
 {
-    return (size + blockSize_ - 1) / blockSize_ * blockSize_;
+    return (size + blockSize() - 1) / blockSize() * blockSize();
 }
 
 } // namespace corvanelle::tables

@@ -21,7 +21,7 @@ public:
     class Reader {
     public:
         explicit Reader(const MemoFile& memos, std::size_t readAhead = 512)
-            : file_(memos.file_), blockSize_(memos.blockSize_), readAhead_(readAhead)
+            : file_(memos.file_), blockSize_(memos.blockSize()), readAhead_(readAhead)
         {}
 
         // Its data is valid until the next read.
@@ -55,12 +55,13 @@ public:
     void publish() { file_.publish(); }
 
 private:
+    int blockSize() const;
     std::int64_t firstFreeOffset() const;
     std::int64_t roundedUp(std::int64_t size) const;
 
     files::File file_;
     Durability durability_;
-    int blockSize_ = 0;
+    mutable int blockSize_ = 0; // until it is read
     std::int64_t addedAt_ = 0;
     std::string added_;
     bool unsynced_ = false;
