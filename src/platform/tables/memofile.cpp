@@ -45,15 +45,29 @@ bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
     return window_.size() >= size;
 }
 
-MemoFile::MemoFile(files::File file, Durability durability) : file_(std::move(file)), durability_(durability) {}
+MemoFile::MemoFile(files::File file, Durability durability)
+    : path_(file.path()), file_(std::move(file)), durability_(durability)
+{}
+
+MemoFile::MemoFile(QString path, files::File::Mode mode, Durability durability)
+    : path_(std::move(path)), mode_(mode), durability_(durability)
+{}
+
+// Many openings of a table read no memo: over a share each opening and closing of a file is a round trip.
+files::File& MemoFile::file() const
+{
+    if (!file_)
+        file_.emplace(path_, mode_);
+    return *file_;
+}
 
 // Read when a memo is first wanted, since many openings of a table read none: the size never changes.
 int MemoFile::blockSize() const
 {
     if (blockSize_ == 0) {
-        blockSize_ = static_cast<int>(bigEndian(&readWhole(file_, 0, headerSize)[blockSizeAt], 2));
+        blockSize_ = static_cast<int>(bigEndian(&readWhole(file(), 0, headerSize)[blockSizeAt], 2));
         if (blockSize_ == 0)
-            throw damaged(file_.path(), "it is not a memo file");
+            throw damaged(path_, "it is not a memo file");
     }
     return blockSize_;
 }
@@ -78,7 +92,7 @@ BlockNumber MemoFile::add(const Memo& memo)
         addedAt_ = firstFreeOffset();
     const std::int64_t start = std::ssize(added_);
     const std::int64_t end = roundedUp(start + memoHeaderSize + std::ssize(memo.data));
-    requireRoom(file_.path(), addedAt_ + end);
+    requireRoom(path_, addedAt_ + end);
     added_.resize(end);
     putBigEndian(&added_[start], 4, memo.kind);
     putBigEndian(&added_[start + 4], 4, memo.data.size());
@@ -93,8 +107,8 @@ bool MemoFile::flush()
     const std::string blocks = std::exchange(added_, {});
     std::array<char, 4> nextFree{};
     putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize());
-    file_.write(addedAt_, blocks);
-    file_.write(0, {nextFree.data(), nextFree.size()});
+    file().write(addedAt_, blocks);
+    file().write(0, {nextFree.data(), nextFree.size()});
     unsynced_ = true;
     return true;
 }
@@ -107,7 +121,7 @@ void MemoFile::discard()
 void MemoFile::sync()
 {
     if (unsynced_)
-        tables::sync(file_, durability_);
+        tables::sync(file(), durability_);
     unsynced_ = false;
 }
 
@@ -116,7 +130,7 @@ void MemoFile::sync()
 // block is used twice.
 std::int64_t MemoFile::firstFreeOffset() const
 {
-    return roundedUp(file_.size());
+    return roundedUp(file().size());
 }
 
 std::int64_t MemoFile::roundedUp(std::int64_t size) const

@@ -51,6 +51,23 @@ bool Store::opensAsReader()
     return true;
 }
 
+Store::~Store()
+{
+    try {
+        letGoOfMemos();
+    } catch (const Error&) {
+        // A row that reads its memo later is told why it cannot.
+    }
+}
+
+// The memo file is held through the table, so rows that may yet read their memos need it open before the table goes.
+void Store::letGoOfMemos()
+{
+    if (memos_ && memos_.use_count() > 1)
+        memos_->open();
+    memos_.reset();
+}
+
 FileLock Store::lock(Sharing sharing)
 {
     if (isExclusive(access_))
@@ -73,9 +90,12 @@ void Store::attach()
     if (access_ != Access::ReadOnly)
         files_.recover(rows_.file());
     const FileSet found = access_ == Access::ReadOnly ? files_.asFound(rows_.file()) : files_;
-    memos_.reset();
-    if (layout().hasMemos())
+    letGoOfMemos();
+    // A reader's memo file may be moved to its name meanwhile, by whoever finishes a swap.
+    if (layout().hasMemos() && access_ == Access::ReadOnly)
         memos_ = std::make_shared<MemoFile>(files::File(found.memos(), modeOf(access_)), durabilityOf(access_));
+    else if (layout().hasMemos())
+        memos_ = std::make_shared<MemoFile>(found.memos(), modeOf(access_), durabilityOf(access_));
     std::vector<WantedTag> wanted = index_->wanted();
     index_.emplace(found.index(), access_, std::move(wanted), rows_);
     attached_ = true;
@@ -275,6 +295,8 @@ void Store::rewrite(Layout layout, Deleted deleted)
     catchUp();
     TableHeader header = rows_.header();
     header.layout = std::make_shared<const Layout>(std::move(layout));
+    if (memos_)
+        memos_->open(); // the rows read before find their memos in the file that the swap takes away
     NewTable table(files_, header, index_->tagsFor(*header.layout), rows_.count(), durabilityOf(access_));
     std::vector<RowNumber> numbers;
     for (RowNumber done = 0; done < rows_.count(); done += numbers.size()) {

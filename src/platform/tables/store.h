@@ -15,6 +15,7 @@ public:
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
+    ~Store();
 
     const QString& path() const { return files_.table(); }
     const RowFile& rows() const { return rows_; }
@@ -47,6 +48,7 @@ public:
 
 private:
     bool opensAsReader();
+    void letGoOfMemos();
     void requireExclusive() const;
     FileLock lock(files::Sharing sharing);
     void publish();
