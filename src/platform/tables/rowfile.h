@@ -74,6 +74,7 @@ private:
     RowNumber count_ = 0;
     RowNumber committedCount_ = 0;
     std::vector<Patch> overwritten_;
+    std::optional<std::int64_t> sizeAtRefresh_; // when the count that it found was new
     bool changed_ = false;
 };
 
