@@ -18,7 +18,7 @@ public:
     // Makes a container without members, in place of any of that name.
     static Container create(const QString& path, Access access);
 
-    const QString& path() const { return catalogue_.path(); }
+    const QString& path() const { return path_; }
 
     // The names of the member tables, in capitals and in the order in which they joined.
     QStringList tables() const;
@@ -34,9 +34,16 @@ public:
     void pack();
 
 private:
-    explicit Container(Table catalogue) : catalogue_(std::move(catalogue)) {}
+    Container(const QString& path, Access access, files::File held);
+    explicit Container(Table catalogue) : path_(catalogue.path()), catalogue_(std::move(catalogue)) {}
 
-    Table catalogue_;
+    // Opened when it is first read or written: most openings of a database only hold it.
+    Table& catalogue() const;
+
+    QString path_;
+    Access access_ = Access::Shared;
+    mutable std::optional<files::File> held_; // until the catalogue is opened
+    mutable std::optional<Table> catalogue_;
 };
 
 } // namespace corvanelle
