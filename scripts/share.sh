@@ -105,7 +105,8 @@ share_create() {
 }
 
 # share_calls: prints "<count> <call>" for each kind of call that the server answered since the last share_calls, or
-# since the volume started, most first.
+# since the volume started, most first. Releases are left out: a client sends them after a file's last closing, and
+# nobody waits for their answer.
 share_calls() {
     gluster --mode=script volume profile "$share_volume" info incremental 2>/dev/null |
         awk '$NF ~ /^[A-Z]+$/ && $(NF - 1) ~ /^[0-9]+$/ && $NF != "RELEASE" && $NF != "RELEASEDIR" { n[$NF] += $(NF - 1) }
