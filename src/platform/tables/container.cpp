@@ -1,7 +1,6 @@
 #include "platform/tables/container.h"
 
 #include "platform/files/paths.h"
-#include "platform/tables/disk.h"
 
 #include <algorithm>
 #include <array>
@@ -29,44 +28,13 @@ constexpr int databaseId = 1;
 
 } // namespace
 
-namespace {
-
-// Nothing when another's hold is in the way.
-std::optional<files::File> held(const QString& path, Access access)
-{
-    files::File file(path, tables::modeOf(access));
-    if (!file.hold(isExclusive(access) ? files::Sharing::Exclusive : files::Sharing::Shared))
-        return std::nullopt;
-    return file;
-}
-
-} // namespace
-
-Container::Container(const QString& path, Access access, files::File held)
-    : path_(path), access_(access), held_(std::move(held))
-{}
-
-Container::Container(const QString& path, Access access) : path_(path), access_(access)
-{
-    held_ = held(path, access);
-    if (!held_)
-        throw tables::inUse(path);
-}
+Container::Container(const QString& path, Access access) : catalogue_(path, access) {}
 
 std::optional<Container> Container::tryOpen(const QString& path, Access access)
 {
-    if (std::optional<files::File> file = held(path, access))
-        return Container(path, access, std::move(*file));
+    if (std::optional<Table> catalogue = Table::tryOpen(path, access))
+        return Container(std::move(*catalogue));
     return std::nullopt;
-}
-
-Table& Container::catalogue() const
-{
-    if (!catalogue_) {
-        catalogue_.emplace(Table::ofHeld(std::move(*held_), access_));
-        held_.reset();
-    }
-    return *catalogue_;
 }
 
 Container Container::create(const QString& path, Access access)
@@ -80,7 +48,7 @@ Container Container::create(const QString& path, Access access)
 QStringList Container::tables() const
 {
     QStringList names;
-    for (const Row& object : catalogue().rows()) {
+    for (const Row& object : catalogue_.rows()) {
         if (object[OBJECTTYPE].trimmed().compare("Table", Qt::CaseInsensitive) == 0)
             names << object[OBJECTNAME].trimmed().toUpper();
     }
@@ -93,13 +61,13 @@ void Container::addTable(const QString& name)
     const auto isMember = [&] { return tables().contains(name.toUpper()); };
     if (isMember())
         return;
-    catalogue().locked([&] {
+    catalogue_.locked([&] {
         if (isMember())
             return;
-        int highest = std::max(databaseId, catalogue().rowCount());
-        for (const Row& object : catalogue().rows())
+        int highest = std::max(databaseId, catalogue_.rowCount());
+        for (const Row& object : catalogue_.rows())
             highest = std::clamp(object[OBJECTID], highest, INT32_MAX - 1);
-        catalogue().append(
+        catalogue_.append(
             {{OBJECTID, highest + 1}, {PARENTID, databaseId}, {OBJECTTYPE, "Table"}, {OBJECTNAME, name.toLower()}});
     });
 }
@@ -114,7 +82,7 @@ Table Container::createTable(const QString& name, Access access, std::span<const
 
 void Container::pack()
 {
-    catalogue().pack();
+    catalogue_.pack();
 }
 
 } // namespace corvanelle

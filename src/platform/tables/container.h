@@ -18,7 +18,7 @@ public:
     // Makes a container without members, in place of any of that name.
     static Container create(const QString& path, Access access);
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return catalogue_.path(); }
 
     // The names of the member tables, in capitals and in the order in which they joined.
     QStringList tables() const;
@@ -34,16 +34,9 @@ public:
     void pack();
 
 private:
-    Container(const QString& path, Access access, files::File held);
-    explicit Container(Table catalogue) : path_(catalogue.path()), catalogue_(std::move(catalogue)) {}
+    explicit Container(Table catalogue) : catalogue_(std::move(catalogue)) {}
 
-    // Opened when it is first read or written: most openings of a database only hold it.
-    Table& catalogue() const;
-
-    QString path_;
-    Access access_ = Access::Shared;
-    mutable std::optional<files::File> held_; // until the catalogue is opened
-    mutable std::optional<Table> catalogue_;
+    Table catalogue_;
 };
 
 } // namespace corvanelle

@@ -70,11 +70,6 @@ std::optional<Table> Table::tryOpen(const QString& path, Access access, std::spa
     return std::nullopt;
 }
 
-Table Table::ofHeld(files::File file, Access access, std::span<const Tag> tags)
-{
-    return Table(std::make_shared<Store>(RowFile(std::move(file), durabilityOf(access)), access, owned(tags)));
-}
-
 Table Table::create(const QString& path, Access access, std::span<const AnyField> fields, std::span<const Tag> tags,
                     const QString& container)
 {

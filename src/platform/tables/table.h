@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/files/file.h"
 #include "platform/tables/access.h"
 #include "platform/tables/rows.h"
 
@@ -26,9 +25,6 @@ public:
     // Nothing when another workstation's use of the table rules out this access.
     [[nodiscard]] static std::optional<Table> tryOpen(const QString& path, Access access,
                                                       std::span<const Tag> tags = {});
-
-    // Opens the table whose file is open already, and held as `access` demands.
-    static Table ofHeld(files::File file, Access access, std::span<const Tag> tags = {});
 
     // Makes an empty table, in place of any of that name. `container` is the file name of the .DBC it belongs to.
     static Table create(const QString& path, Access access, std::span<const AnyField> fields,
