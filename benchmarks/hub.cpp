@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/grid.h"
+#include "frame/calls.h"
 #include "frame/case.h"
 #include "frame/child.h"
 #include "frame/desk.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <optional>
 
 // The hub, which users have open all day, on the large project and on one a hundredth its size. Each figure is taken
 // in a process of its own, after a first opening has loaded the fonts and pictures: the database is then entered
@@ -96,11 +98,14 @@ struct Figures {
     double back = 0;   // bytes read when the user comes back to it
     double scroll = 0; // seconds to jump to the middle of the outgoing list and page down
     double memory = 0; // the peak, in bytes
+    double calls = 0;  // of the file server until the hub is painted, when they are counted
 };
 
-Figures openHub(App& app)
+Figures openHub(App& app, bool countCalls = false)
 {
     Figures figures;
+    if (countCalls)
+        startCounting();
     const double readBefore = bytesRead();
     const auto start = std::chrono::steady_clock::now();
     QTimer::singleShot(0, [&] {
@@ -108,6 +113,8 @@ Figures openHub(App& app)
         hub.repaint();
         figures.open = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         figures.read = bytesRead() - readBefore;
+        if (countCalls)
+            figures.calls = countedCalls("opening the hub");
         const double readBeforeReturn = bytesRead();
         comeBack(hub);
         figures.back = bytesRead() - readBeforeReturn;
@@ -132,8 +139,8 @@ const ChildTask measureHub("hub", [](const QStringList& arguments) {
     desk.reenter();
     forgetPeakMemory();
 
-    const Figures figures = openHub(desk.app);
     const QString wanted = arguments.value(1);
+    const Figures figures = openHub(desk.app, wanted == "calls");
     if (wanted == "open")
         return figures.open;
     if (wanted == "read")
@@ -144,6 +151,8 @@ const ChildTask measureHub("hub", [](const QStringList& arguments) {
         return figures.memory;
     if (wanted == "back")
         return figures.back;
+    if (wanted == "calls")
+        return figures.calls;
     throw std::runtime_error("No such figure");
 });
 
@@ -166,6 +175,26 @@ const Case hubOpen("hub-open", 2, [] { return bySize("open"); });
 const Case hubScroll("hub-scroll", 2, [] { return bySize("scroll"); });
 const Case hubMemory("hub-memory", 1.25, [] { return bySize("memory"); });
 const Case hubReturn("hub-return", 2, [] { return bySize("back"); });
+
+// Over a share whose server holds every call, against one whose server does not.
+const std::optional<Case> hubOnDelay =
+    plainShareMount().isEmpty() ? std::nullopt : std::optional<Case>(std::in_place, "delay-hub-open", 1.5, [] {
+        const QString delayed = projectOf(largeProject);
+        const QString plain = projectOnPlainShare(largeProject);
+        return Comparison{.ours =
+                              [=] {
+                                  return figureOfChild("hub", {delayed, "open"});
+                              },
+                          .yardstick =
+                              [=] {
+                                  return figureOfChild("hub", {plain, "open"});
+                              },
+                          .runs = 5,
+                          .calls =
+                              [=] {
+                                  return int(figureOfChild("hub", {delayed, "calls"}));
+                              }};
+    });
 
 const Case hubRead("hub-read", 1, [] {
     const QString large = projectOf(largeProject);

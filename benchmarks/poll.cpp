@@ -1,25 +1,32 @@
 #include "distribution/notification.h"
+#include "frame/calls.h"
 #include "frame/case.h"
 #include "frame/desk.h"
 #include "frame/projects.h"
+#include "platform/files/file.h"
 
 #include <optional>
 
 namespace corvanelle::bench {
 namespace {
 
-// The main menu closes the tables whenever it becomes active, so each check opens them again.
-std::function<double()> checksOn(const QString& dataLocation)
+// What the main menu does at a check once it has closed the tables, as it does whenever it becomes active; so each
+// check opens them again.
+void checkAfterClosing(Desk& desk, Notifier& notifier)
 {
-    return [desk = std::make_shared<Desk>(dataLocation)] {
-        constexpr int checks = 200;
+    desk.app.project().closeTables();
+    files::renewHolds();
+    if (!notifier.check(desk.app).any())
+        throw std::runtime_error("The poll found nothing pending");
+}
+
+std::function<double()> checksOn(const QString& dataLocation, int checks = 200)
+{
+    return [desk = std::make_shared<Desk>(dataLocation), checks] {
         Notifier notifier;
         return secondsOf([&] {
-            for (int check = 0; check < checks; ++check) {
-                desk->app.project().closeTables();
-                if (!notifier.check(desk->app).any())
-                    throw std::runtime_error("The poll found nothing pending");
-            }
+            for (int check = 0; check < checks; ++check)
+                checkAfterClosing(*desk, notifier);
         });
     };
 }
@@ -33,6 +40,20 @@ const std::optional<Case> pollOnShare =
     shareMount().isEmpty() ? std::nullopt : std::optional<Case>(std::in_place, "poll-share", 10, [] {
         return Comparison{.ours = checksOn(projectOf(largeProject)),
                           .yardstick = checksOn(projectOnDisk(largeProject))};
+    });
+
+// Over a share whose server holds every call, against one whose server does not.
+const std::optional<Case> pollOnDelay =
+    plainShareMount().isEmpty() ? std::nullopt : std::optional<Case>(std::in_place, "delay-poll", 2, [] {
+        constexpr int checks = 20;
+        const auto desk = std::make_shared<Desk>(projectOf(largeProject));
+        return Comparison{.ours = checksOn(projectOf(largeProject), checks),
+                          .yardstick = checksOn(projectOnPlainShare(largeProject), checks),
+                          .calls = [=] {
+                              Notifier notifier;
+                              checkAfterClosing(*desk, notifier);
+                              return callsOf("one poll", [&] { checkAfterClosing(*desk, notifier); });
+                          }};
     });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "frame/calls.h"
 #include "frame/case.h"
 #include "frame/desk.h"
 #include "frame/projects.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace corvanelle::bench {
 namespace {
@@ -77,6 +80,28 @@ const Case searchAll("search-all", 1.0, [] {
     };
     return Comparison{ours, theirs, 5};
 });
+
+// Over a share whose server holds every call, against one whose server does not.
+const std::optional<Case> searchOnDelay =
+    plainShareMount().isEmpty() ? std::nullopt : std::optional<Case>(std::in_place, "delay-search-title", 1.5, [] {
+        constexpr std::size_t expected = largeProject / 2000;
+        const auto searchOn = [](const QString& dataLocation) {
+            return [desk = std::make_shared<Desk>(dataLocation)] {
+                return secondsOf([&] {
+                    requireCount(findDocuments(desk->app, Direction::Outgoing, {.title = rareWord}).size(), expected);
+                });
+            };
+        };
+        const auto counted = std::make_shared<Desk>(projectOf(largeProject));
+        return Comparison{.ours = searchOn(projectOf(largeProject)),
+                          .yardstick = searchOn(projectOnPlainShare(largeProject)),
+                          .calls = [=] {
+                              findDocuments(counted->app, Direction::Outgoing, {.title = rareWord});
+                              return callsOf("a title search", [&] {
+                                  findDocuments(counted->app, Direction::Outgoing, {.title = rareWord});
+                              });
+                          }};
+    });
 
 // Gives all but each hundredth document its file. Returns where each should be on the host.
 std::vector<std::string> makeFiles(const Project& project)

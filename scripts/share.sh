@@ -13,6 +13,8 @@ share_mount_count=0
 # What share_up builds into the volume before it starts, and the machine of its last mount: set them before.
 share_error_gen=   # yes: the server can be made to fail calls, by share_fail
 share_delay=       # microseconds that the server holds every call
+share_plain=       # yes: beside the delayed volume a second one without the delay, mounted at share_plain_mount
+share_plain_mount=
 share_skew=        # seconds, with their sign, by which the clock of the last mount's machine is off
 share_faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 
@@ -23,7 +25,7 @@ share_clock() {
 
 # share_up <mounts> [replica]: prints nothing; leaves the mount points in share_mounts.
 share_up() {
-    local mounts=$1 replica=${2:-1} host brick=() i pid
+    local mounts=$1 replica=${2:-1} host brick=() i pid volume
     install_packages glusterfs-server glusterfs-client
     host=$(hostname)
     # The server refuses localhost as a brick's host, but takes the machine's own name where that is loopback.
@@ -40,30 +42,40 @@ share_up() {
     glusterd -N --pid-file="$share_folder/glusterd.pid" >"$share_folder/glusterd.log" 2>&1 &
     share_server=$!
     for i in $(seq 50); do gluster --mode=script volume list >/dev/null 2>&1 && break; sleep 0.2; done
-    if gluster --mode=script volume info "$share_volume" >/dev/null 2>&1; then # left by an earlier run
-        gluster --mode=script volume stop "$share_volume" force >/dev/null 2>&1 || true
-        gluster --mode=script volume delete "$share_volume" >/dev/null
-    fi
+    for volume in "$share_volume" "$share_volume-plain"; do # left by an earlier run
+        gluster --mode=script volume info "$volume" >/dev/null 2>&1 || continue
+        gluster --mode=script volume stop "$volume" force >/dev/null 2>&1 || true
+        gluster --mode=script volume delete "$volume" >/dev/null
+    done
     for i in $(seq "$replica"); do
         brick+=("$host:$share_folder/brick$i")
         share_bricks+=("$share_folder/brick$i")
     done
-    if ((replica > 1)); then
-        gluster --mode=script volume create "$share_volume" replica "$replica" "${brick[@]}" force >/dev/null
-    else
-        gluster --mode=script volume create "$share_volume" "${brick[@]}" force >/dev/null
-    fi
-    # The settings that GlusterFS ships for databases; the mounts keep every cache of their own.
-    gluster --mode=script volume set "$share_volume" group db-workload >/dev/null
+    share_create "$share_volume" "$replica" "${brick[@]}"
     if [[ -n $share_error_gen ]]; then # the translator that fails calls, failing none yet: at 0 % it would crash
         share_set debug.error-gen posix debug.error-failure 1 debug.random-failure off debug.error-fops "$share_no_fops"
     fi
     if [[ -n $share_delay ]]; then
-        share_set debug.delay-gen posix delay-gen.delay-percentage 100% delay-gen.delay-duration "$share_delay" \
+        # Above the locks translator, so that lock calls wait as every other call does over a network.
+        share_set debug.delay-gen locks delay-gen.delay-percentage 100% delay-gen.delay-duration "$share_delay" \
             delay-gen.enable "$share_fops"
     fi
     gluster --mode=script volume start "$share_volume" >/dev/null
+    # The server's own count of the calls that it answers, for share_calls.
+    gluster --mode=script volume profile "$share_volume" start >/dev/null
     share_note_bricks
+    if [[ -n $share_plain ]]; then # a brick's delay cannot be changed while it runs, so the other has none
+        share_create "$share_volume-plain" 1 "$host:$share_folder/plain-brick"
+        gluster --mode=script volume start "$share_volume-plain" >/dev/null
+        mkdir "$share_folder/plain"
+        glusterfs --volfile-server="$host" --volfile-id="$share_volume-plain" --pid-file="$share_folder/plain.pid" \
+            --log-file="$share_folder/plain.log" "$share_folder/plain"
+        share_pids+=("$(cat "$share_folder/plain.pid")")
+        share_await_mount "$share_folder/plain"
+        chmod 777 "$share_folder/plain"
+        share_plain_mount=$share_folder/plain
+        share_note_bricks "$share_volume-plain"
+    fi
     share_mounts=() share_mount_count=$mounts
     for i in $(seq "$mounts"); do
         mkdir "$share_folder/mount$i"
@@ -105,6 +117,28 @@ share_remount() {
     rmdir "$mount.new"
 }
 
+# share_create <volume> <replica> <brick>...: a volume with the settings of every share here, not yet started.
+share_create() {
+    local volume=$1 replica=$2
+    shift 2
+    if ((replica > 1)); then
+        gluster --mode=script volume create "$volume" replica "$replica" "$@" force >/dev/null
+    else
+        gluster --mode=script volume create "$volume" "$@" force >/dev/null
+    fi
+    # The settings that GlusterFS ships for databases; the mounts keep every cache of their own.
+    gluster --mode=script volume set "$volume" group db-workload >/dev/null
+}
+
+# share_calls: prints "<count> <call>" for each kind of call that the server answered since the last share_calls, or
+# since the volume started, most first. Releases are left out: a client sends them after a file's last closing, and
+# nobody waits for their answer.
+share_calls() {
+    gluster --mode=script volume profile "$share_volume" info incremental 2>/dev/null |
+        awk '$NF ~ /^[A-Z]+$/ && $(NF - 1) ~ /^[0-9]+$/ && $NF != "RELEASE" && $NF != "RELEASEDIR" { n[$NF] += $(NF - 1) }
+             END { for (call in n) print n[call], call }' | sort -rn
+}
+
 # share_await_mount <folder>: until the client there has found the server and answers.
 share_await_mount() {
     local i
@@ -141,10 +175,10 @@ share_set() {
     done
 }
 
-# Notes the pids of the bricks that run now, for share_down.
+# share_note_bricks [volume]: notes the pids of the bricks that run now, for share_down.
 share_note_bricks() {
     local pid
-    for pid in /var/run/gluster/vols/"$share_volume"/*.pid; do share_pids+=("$(cat "$pid")"); done
+    for pid in /var/run/gluster/vols/"${1:-$share_volume}"/*.pid; do share_pids+=("$(cat "$pid")"); done
 }
 
 # share_brick_online <brick folder>: whether the server counts that brick as running.
@@ -187,7 +221,7 @@ share_heal() {
 
 share_down() {
     [[ -n $share_folder ]] || return 0
-    local mount pid
+    local mount pid volume
     share_note_bricks 2>/dev/null # also those started again since
     for pid in "$share_folder"/mount*.pid; do # and the clients that mounted a lost mount again
         [[ -f $pid ]] && share_pids+=("$(cat "$pid")")
@@ -196,10 +230,12 @@ share_down() {
         grep -q " $mount " /proc/mounts || continue
         umount "$mount" 2>/dev/null || umount -l "$mount" # a client that was killed leaves its mount dead
     done
-    if gluster --mode=script volume info "$share_volume" >/dev/null 2>&1; then
-        gluster --mode=script volume stop "$share_volume" force >/dev/null 2>&1 || true
-        gluster --mode=script volume delete "$share_volume" >/dev/null 2>&1 || true
-    fi
+    [[ -z $share_plain_mount ]] || umount "$share_plain_mount" 2>/dev/null || umount -l "$share_plain_mount"
+    for volume in "$share_volume" "$share_volume-plain"; do
+        gluster --mode=script volume info "$volume" >/dev/null 2>&1 || continue
+        gluster --mode=script volume stop "$volume" force >/dev/null 2>&1 || true
+        gluster --mode=script volume delete "$volume" >/dev/null 2>&1 || true
+    done
     for pid in "${share_pids[@]}"; do # the bricks and the clients, which are nobody's children here
         kill "$pid" 2>/dev/null && while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
     done
@@ -208,5 +244,5 @@ share_down() {
         wait "$share_server" 2>/dev/null || true
     fi
     rm -rf "$share_folder"
-    share_folder= share_server= share_pids=() share_bricks=() share_mounts=() share_mount_count=0
+    share_folder= share_server= share_pids=() share_bricks=() share_mounts=() share_mount_count=0 share_plain_mount=
 }

@@ -25,6 +25,8 @@ void compare(benchmark::State& state, const Comparison& comparison)
     }
     state.counters["ours"] = median(ours);
     state.counters["yardstick"] = median(yardstick);
+    if (comparison.calls)
+        state.counters["calls"] = comparison.calls();
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct Comparison {
     std::function<double()> ours;
     std::function<double()> yardstick;
     int runs = 7;
+    // The server's count of calls in one run of ours, where it is counted.
+    std::function<int()> calls;
 };
 
 // Registers a benchmark. `prepare` is called only when the benchmark is chosen, and is not measured.

@@ -1,3 +1,4 @@
+#include "frame/calls.h"
 #include "frame/child.h"
 
 #include <QApplication>
@@ -8,7 +9,8 @@
 
 namespace {
 
-// One line a benchmark, "name ratio limit". The two figures behind the ratio go to the error stream.
+// One line a benchmark, "name ratio limit", and "N calls" of the server in one run where they are counted. The two
+// figures behind the ratio go to the error stream.
 class RatioReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -33,7 +35,10 @@ private:
         const double yardstick = run.counters.at("yardstick");
         const double limit = run.counters.at("limit");
         std::fprintf(stderr, "# %s: %.4g over %.4g\n", name, ours, yardstick);
-        std::printf("%s %.3f %g\n", name, ours / yardstick, limit);
+        if (const auto calls = run.counters.find("calls"); calls != run.counters.end())
+            std::printf("%s %.3f %g %g calls\n", name, ours / yardstick, limit, calls->second.value);
+        else
+            std::printf("%s %.3f %g\n", name, ours / yardstick, limit);
         std::fflush(stdout);
         return ours / yardstick <= limit;
     }
@@ -50,11 +55,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     const QApplication application(argc, argv);
+    corvanelle::bench::prepareCounting();
     if (const std::optional<int> status = corvanelle::bench::runChildTask(QApplication::arguments()))
         return *status;
 
     RatioReporter reporter;
-    const std::string chosen = argc > 1 ? '^' + std::string(argv[1]) + '/' : ".";
+    // Over a share whose server holds every call, the steps that measure what the delay costs them.
+    const std::string all = qEnvironmentVariableIsEmpty("CORVANELLE_BENCH_PLAIN") ? "." : "^delay-";
+    const std::string chosen = argc > 1 ? '^' + std::string(argv[1]) + '/' : all;
     const bool ranAny = benchmark::RunSpecifiedBenchmarks(&reporter, chosen) > 0;
     return ranAny && reporter.allWithinLimits() ? 0 : 1;
 }

@@ -153,6 +153,26 @@ void copyFiles(const QString& from, const QString& to)
     }
 }
 
+// The project on the drive that leads to the mount.
+QString projectOnShare(int outgoingDocuments, const QString& mount, char drive)
+{
+    const QString onDisk = projectOnDisk(outgoingDocuments);
+    // The mount of an earlier run may lie elsewhere.
+    const QString link = files::hostPath("C:\\") + "/Drives/" + drive;
+    if (QFileInfo(link).symLinkTarget() != mount) {
+        QFile::remove(link);
+        if (!QDir().mkpath(files::hostPath("C:\\") + "/Drives") || !QFile::link(mount, link))
+            throw std::runtime_error("Cannot reach the share");
+    }
+    const QString folder = drive + QString(":\\Projects\\") + QString::number(outgoingDocuments) + '\\';
+    if (!files::exists(folder + "Finished.TXT")) {
+        std::fprintf(stderr, "# copying the project of %d outgoing documents to %c:\n", outgoingDocuments, drive);
+        twinOf(onDisk);
+        copyFiles(onDisk, folder);
+    }
+    return folder;
+}
+
 } // namespace
 
 QString shareMount()
@@ -162,23 +182,18 @@ QString shareMount()
 
 QString projectOf(int outgoingDocuments)
 {
-    const QString onDisk = projectOnDisk(outgoingDocuments);
-    if (shareMount().isEmpty())
-        return onDisk;
-    // The mount of an earlier run may lie elsewhere.
-    const QString link = files::hostPath("C:\\") + "/Drives/S";
-    if (QFileInfo(link).symLinkTarget() != shareMount()) {
-        QFile::remove(link);
-        if (!QDir().mkpath(files::hostPath("C:\\") + "/Drives") || !QFile::link(shareMount(), link))
-            throw std::runtime_error("Cannot reach the share");
-    }
-    const QString folder = "S:\\Projects\\" + QString::number(outgoingDocuments) + '\\';
-    if (!files::exists(folder + "Finished.TXT")) {
-        std::fprintf(stderr, "# copying the project of %d outgoing documents to the share\n", outgoingDocuments);
-        twinOf(onDisk);
-        copyFiles(onDisk, folder);
-    }
-    return folder;
+    return shareMount().isEmpty() ? projectOnDisk(outgoingDocuments)
+                                  : projectOnShare(outgoingDocuments, shareMount(), 'S');
+}
+
+QString plainShareMount()
+{
+    return qEnvironmentVariable("CORVANELLE_BENCH_PLAIN");
+}
+
+QString projectOnPlainShare(int outgoingDocuments)
+{
+    return projectOnShare(outgoingDocuments, plainShareMount(), 'P');
 }
 
 QString projectOnDisk(int outgoingDocuments)

@@ -18,6 +18,13 @@ inline const QString rareWord = "Asbestos";
 // `scripts/bench --share` sets it; empty when they lie on the local disk.
 QString shareMount();
 
+// The host folder of the client mount of a second share, whose server holds no call, beside the first, whose server
+// holds every call a while: as `scripts/bench --share --delay` sets them. Empty otherwise.
+QString plainShareMount();
+
+// The same project on that second share, which the caller leaves as it is.
+QString projectOnPlainShare(int outgoingDocuments);
+
 // The data folder, which the caller leaves as it is: on the share when there is one, with its SQLite twin.
 QString projectOf(int outgoingDocuments);
 

@@ -2,6 +2,7 @@
 
 #include "forms/look.h"
 #include "library/errors.h"
+#include "platform/files/file.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -123,13 +124,18 @@ bool Form::run()
         connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
         const Cover cover(*this);
         wasActive_ = false;
-        settleSize();
-        show();
+        {
+            // The lists read what they show as the form opens, each table many times over.
+            const files::KeptLocks reading;
+            settleSize();
+            show();
+        }
         activateWindow();
         QTimer::singleShot(0, &loop, [this] {
             for (const Action& action : opened_)
                 guarded(action);
         });
+        const files::UnkeptLocks waiting; // for the user, in the midst of whatever opened the form
         loop.exec();
         // Not the parent, which may have closed meanwhile, as a form does that opens another on its way out.
         if (QWidget* window = frontWindow())

@@ -8,6 +8,7 @@
 #include "hub/legends.h"
 #include "library/lookups.h"
 #include "library/texts.h"
+#include "platform/files/file.h"
 
 #include <QScopedValueRollback>
 
@@ -132,7 +133,10 @@ private:
 
 void showCompanies(App& app)
 {
-    Companies(app).run();
+    std::optional<files::KeptLocks> reading(std::in_place); // while the hub reads what it shows first
+    Companies hub(app);
+    reading.reset();
+    hub.run();
 }
 
 } // namespace corvanelle

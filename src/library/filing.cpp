@@ -55,7 +55,7 @@ Filing append(Table& table, const QString& staged, Entry entry)
 {
     const QString file = entry.folder + entry.name.text();
     const bool nameIsFree = setAsideLeftOvers(entry.folder, entry.name);
-    if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::move(staged, file))))
+    if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::moveOwn(staged, file))))
         return {Outcome::CopyFailed, file};
     if (!find(entry.values, kalin::ATTEXT))
         entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
@@ -74,11 +74,17 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     const bool mayErase = intake.afterwards == Intake::Source::Erase && !isStoredFile(project, intake.file);
 
     const QString staged = folder + stagingName();
-    const auto tidy = qScopeGuard([&] { files::erase(staged); });
+    bool isStaged = false; // until it has got its name
+    const auto tidy = qScopeGuard([&] {
+        if (isStaged)
+            files::erase(staged);
+    });
     if (!files::makeFolder(folder) || !files::copy(intake.file, staged))
         return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
 
+    isStaged = true;
     Filing filing = enter(staged);
+    isStaged = !filing.row;
     const bool sourceGoes = filing.row && mayErase && !mayBeOneFile(intake.file, filing.file);
     if (sourceGoes && !files::erase(intake.file))
         filing.outcome = Outcome::SourceStays;

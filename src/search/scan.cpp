@@ -2,6 +2,7 @@
 
 #include "library/interaction.h"
 #include "platform/base/codepage.h"
+#include "platform/files/file.h"
 
 #include <numeric>
 
@@ -55,6 +56,8 @@ std::vector<Row> criteriaScan(App& app, const Scan& scan)
     // Reading the whole file in large blocks and sorting the hits is far quicker than following the tag.
     const Key prefix = prefixOf(scan.prefixChain);
     EscWatch esc(app.dialogs);
+    // One lock for the whole scan, in place of one for every block that it reads.
+    const files::KeptLocks reading;
     std::vector<Row> hits;
     hits.reserve(prefix.empty() ? scan.table.rowCount() : 0);
     std::size_t scanned = 0;

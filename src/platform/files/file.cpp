@@ -98,7 +98,8 @@ struct File::Connection {
     Identity identity;
     std::optional<Sharing> held;
     bool isLost = false;
-    int locks = 0; // taken by lock() and not yet let go
+    int locks = 0;          // taken by lock() and not yet let go, a kept one included
+    std::uint64_t kept = 0; // the keeping of a reader's lock, as keptLock() tells it
 };
 
 namespace {
@@ -137,6 +138,100 @@ HeldFiles& heldFiles()
 
 // Set when a call found the server away or a descriptor lost: then the holds of the process may have gone with them.
 std::atomic<bool> holdsInDoubt = false;
+
+// The readers' locks that KeptLocks keeps. A file that is closed meanwhile ends its own.
+class Keeping {
+public:
+    void begin()
+    {
+        const std::scoped_lock locked(guard_);
+        ++depth_;
+    }
+
+    // Ends the keeping when the last KeptLocks does.
+    void end() noexcept
+    {
+        const std::scoped_lock locked(guard_);
+        if (--depth_ > 0)
+            return;
+        for (const auto& each : std::exchange(kept_, {})) {
+            if (const auto connection = each.lock(); connection && connection->kept != 0)
+                letGo(*connection);
+        }
+    }
+
+    bool isOn()
+    {
+        const std::scoped_lock locked(guard_);
+        return depth_ > 0 && pauses_ == 0;
+    }
+
+    void pause()
+    {
+        const std::scoped_lock locked(guard_);
+        ++pauses_;
+        letGoAll();
+    }
+
+    void resume()
+    {
+        const std::scoped_lock locked(guard_);
+        --pauses_;
+    }
+
+    void keep(const std::shared_ptr<File::Connection>& connection)
+    {
+        const std::scoped_lock locked(guard_);
+        connection->kept = ++keepings_;
+        ++connection->locks;
+        kept_.push_back(connection);
+    }
+
+    // Lets go of every kept lock that no operation uses now, and says whether there was any.
+    bool letGoAll() noexcept
+    {
+        const std::scoped_lock locked(guard_);
+        bool anyLetGo = false;
+        std::erase_if(kept_, [&](const std::weak_ptr<File::Connection>& each) {
+            const auto connection = each.lock();
+            if (connection && connection->kept != 0 && connection->locks > 1)
+                return false;
+            anyLetGo = anyLetGo || (connection && connection->kept != 0);
+            if (connection && connection->kept != 0)
+                letGo(*connection);
+            return true;
+        });
+        return anyLetGo;
+    }
+
+    // An operation that uses the lock now lets it go itself, at its end.
+    void letGo(File::Connection& connection) noexcept
+    {
+        const std::scoped_lock locked(guard_);
+        connection.kept = 0;
+        connection.locks = std::max(connection.locks - 1, 0);
+        if (connection.locks > 0)
+            return;
+        if (!host::setLock(connection.descriptor, F_UNLCK, host::lockByte) && connection.descriptor >= 0) {
+            // As File::letGo does: closing the descriptor ends its locks, and the file is opened again at its next use.
+            ::close(std::exchange(connection.descriptor, -1));
+            connection.isLost = true;
+        }
+    }
+
+private:
+    std::recursive_mutex guard_;
+    int depth_ = 0;
+    int pauses_ = 0;
+    std::uint64_t keepings_ = 0;
+    std::vector<std::weak_ptr<File::Connection>> kept_;
+};
+
+Keeping& keeping()
+{
+    static Keeping all;
+    return all;
+}
 
 } // namespace
 
@@ -332,10 +427,9 @@ bool File::hold(Sharing sharing)
     }
     // Another may have put a new file at the name meanwhile, or taken the name away: on a share the server may also
     // fail the look, and say so with any error, that of a missing file included.
-    struct stat own {};
-    const bool known = ::fstat(connection_->descriptor, &own) == 0;
-    const auto named = known ? host::statusOf(host::pathOf(path_)) : std::nullopt;
-    if (named && own.st_dev == named->st_dev && own.st_ino == named->st_ino) {
+    const Identity& own = connection_->identity;
+    const auto named = host::statusOf(host::pathOf(path_));
+    if (named && own.device == named->st_dev && own.inode == named->st_ino) {
         if (!std::exchange(connection_->held, sharing))
             heldFiles().add(connection_);
         return true;
@@ -343,7 +437,7 @@ bool File::hold(Sharing sharing)
     const int error = errno;
     host::setLock(connection_->descriptor, F_UNLCK, host::holdByte);
     errno = error;
-    if (!named && (isShared_ || !known || (errno != ENOENT && errno != ENOTDIR)))
+    if (!named && (isShared_ || (errno != ENOENT && errno != ENOTDIR)))
         fail("hold");
     return false;
 }
@@ -372,19 +466,39 @@ bool File::awaitLock(Sharing sharing, off_t byte, Deadline deadline) const
 // A descriptor that the server has lost is mostly found here, before the operation has done anything.
 bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
 {
-    return retried([&] { return lockOnce(sharing, patience); });
+    Connection& connection = *connection_;
+    if (connection.kept != 0) {
+        if (sharing == Sharing::Shared) {
+            ++connection.locks;
+            return true;
+        }
+        keeping().letGo(connection);
+    }
+    const bool locked = retried([&] { return lockOnce(sharing, patience); });
+    if (locked && sharing == Sharing::Shared && keeping().isOn())
+        keeping().keep(connection_);
+    return locked;
+}
+
+std::uint64_t File::keptLock() const
+{
+    return connection_->kept;
 }
 
 // Everybody passes a turnstile on the way to the lock, and stays in it while waiting. So nobody who comes later
-// overtakes, be it a stream of readers or the writer who has just let go.
+// overtakes, be it a stream of readers or the writer who has just let go. A writer stays in it until he lets go of the
+// lock: nobody could pass him meanwhile anyway, and so one call lets go of both.
 bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
 {
     bool locked = tryLock(sharing, host::turnstileByte, 2);
+    // Another may be waiting for a lock that this process keeps.
+    if (!locked && keeping().letGoAll())
+        locked = tryLock(sharing, host::turnstileByte, 2);
     if (!locked) {
         const Deadline deadline = std::chrono::steady_clock::now() + patience;
         locked = awaitLock(sharing, host::turnstileByte, deadline) && awaitLock(sharing, host::lockByte, deadline);
     }
-    if (!letGo(host::turnstileByte))
+    if ((!locked || sharing == Sharing::Shared) && !letGo(host::turnstileByte))
         fail("lock");
     connection_->locks += locked ? 1 : 0;
     return locked;
@@ -392,17 +506,45 @@ bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
 
 void File::unlock() const noexcept
 {
-    letGo(host::lockByte);
+    if (connection_->kept == 0)
+        letGo(host::turnstileByte, 2);
     connection_->locks = std::max(connection_->locks - 1, 0);
+    if (connection_->kept != 0 && !keeping().isOn()) // the keeping was paused while the operation used the lock
+        keeping().letGo(*connection_);
+}
+
+KeptLocks::KeptLocks()
+{
+    keeping().begin();
+}
+
+KeptLocks::~KeptLocks()
+{
+    keeping().end();
+}
+
+bool KeptLocks::areOn()
+{
+    return keeping().isOn();
+}
+
+UnkeptLocks::UnkeptLocks()
+{
+    keeping().pause();
+}
+
+UnkeptLocks::~UnkeptLocks()
+{
+    keeping().resume();
 }
 
 // A lock that the server failed to let go would keep everybody else out for as long as this process lives. Closing
 // the descriptor ends all its locks on any server, so then it goes, and the file is opened and held again at its next
 // use.
-bool File::letGo(off_t byte) const noexcept
+bool File::letGo(off_t byte, off_t length) const noexcept
 {
     Connection& connection = *connection_;
-    if (host::setLock(connection.descriptor, F_UNLCK, byte) || connection.descriptor < 0)
+    if (host::setLock(connection.descriptor, F_UNLCK, byte, length) || connection.descriptor < 0)
         return true;
     const int error = errno;
     ::close(std::exchange(connection.descriptor, -1));

@@ -100,8 +100,13 @@ public:
 
     // The reader-writer lock for one operation, which is independent of the hold.
     // False when it was not to be had within `patience`. A stream of readers does not starve a writer.
+    // Under a KeptLocks a reader's lock is kept when it is let go; see there.
     [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
     void unlock() const noexcept;
+
+    // While a reader's lock of this file is kept, what tells this keeping from every other; 0 when none is. Nobody
+    // can have written the file in the meantime.
+    std::uint64_t keptLock() const;
 
     // The descriptor and what the server keeps of it, which this file's source keeps to itself.
     struct Connection;
@@ -120,7 +125,7 @@ private:
     template <typename Call>
     auto retried(Call call) const;
     bool lockOnce(Sharing sharing, std::chrono::milliseconds patience) const;
-    bool letGo(off_t byte) const noexcept;
+    bool letGo(off_t byte, off_t length = 1) const noexcept;
 
     QString path_;
     std::shared_ptr<Connection> connection_;
@@ -128,6 +133,32 @@ private:
     bool isShared_ = false;
     bool isCacheTrusted_ = false;
     bool unpublished_ = false;
+};
+
+// For a step that reads the same files many times over, and waits for nobody meanwhile: while an object of this class
+// lives, a reader's lock that is let go is kept instead, and taken again without a call to the server. So the step
+// takes one lock a file in place of one an operation. Every kept lock is let go when the last of these objects ends,
+// when its file takes a writer's lock, and before any lock of the process has to wait: nobody then waits for another
+// who keeps him out. Never let one live while the user is asked something.
+class KeptLocks {
+public:
+    KeptLocks();
+    KeptLocks(const KeptLocks&) = delete;
+    KeptLocks& operator=(const KeptLocks&) = delete;
+    ~KeptLocks();
+
+    // Whether a reader's lock taken now would be kept.
+    static bool areOn();
+};
+
+// For a wait for the user that comes in the midst of such a step: every kept lock that no operation uses is let go,
+// and none is kept while this object lives.
+class UnkeptLocks {
+public:
+    UnkeptLocks();
+    UnkeptLocks(const UnkeptLocks&) = delete;
+    UnkeptLocks& operator=(const UnkeptLocks&) = delete;
+    ~UnkeptLocks();
 };
 
 // Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails, but

@@ -49,6 +49,11 @@ enum class Existing { Keep, Replace };
 // Renames a file or folder in one step. A file also moves to another file system.
 [[nodiscard]] bool move(const QString& source, const QString& destination, Existing existing = Existing::Keep);
 
+// The same, never over another file, for a file that only this process knows by
+// its name: one that it made under a name of its own that nobody else can hold, have open in a word processor or give
+// to another file. So none of that is asked of the server.
+[[nodiscard]] bool moveOwn(const QString& source, const QString& destination);
+
 // True when the file is gone afterwards. A read-only file is erased like any other.
 bool erase(const QString& file);
 

@@ -153,6 +153,15 @@ bool move(const QString& source, const QString& destination, Existing existing)
     return false;
 }
 
+bool moveOwn(const QString& source, const QString& destination)
+{
+    const host::Path to = host::pathOf(destination);
+    if (!renameWithoutReplacing(host::pathOf(source), to))
+        return errno == EXDEV && move(source, destination);
+    host::syncFolder(host::parentOf(to));
+    return true;
+}
+
 void write(const QString& file, const QByteArray& content)
 {
     try {

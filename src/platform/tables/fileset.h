@@ -24,6 +24,10 @@ public:
     // into the table's place, so a file that this process has found with no swap to finish needs no second look.
     void recover(const files::File& table) const;
 
+    // Whether an opening of the table, whose file is `table`, finds no swap to finish or take back, so that a reader
+    // may go on.
+    bool isWhole(const files::File& table) const { return swapState(table) == Swap::None; }
+
     // For a reader, who may not do that: the set under the names that it has now.
     [[nodiscard]] FileSet asFound(const files::File& table) const;
 

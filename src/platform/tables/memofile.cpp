@@ -46,12 +46,30 @@ bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
 }
 
 MemoFile::MemoFile(files::File file, Durability durability)
-    : file_(std::move(file)),
-      durability_(durability),
-      blockSize_(static_cast<int>(bigEndian(&readWhole(file_, 0, headerSize)[blockSizeAt], 2)))
+    : path_(file.path()), file_(std::move(file)), durability_(durability)
+{}
+
+MemoFile::MemoFile(QString path, files::File::Mode mode, Durability durability)
+    : path_(std::move(path)), mode_(mode), durability_(durability)
+{}
+
+// Many openings of a table read no memo: over a share each opening and closing of a file is a round trip.
+files::File& MemoFile::file() const
 {
-    if (blockSize_ == 0)
-        throw damaged(file_.path(), "it is not a memo file");
+    if (!file_)
+        file_.emplace(path_, mode_);
+    return *file_;
+}
+
+// Read when a memo is first wanted, since many openings of a table read none: the size never changes.
+int MemoFile::blockSize() const
+{
+    if (blockSize_ == 0) {
+        blockSize_ = static_cast<int>(bigEndian(&readWhole(file(), 0, headerSize)[blockSizeAt], 2));
+        if (blockSize_ == 0)
+            throw damaged(path_, "it is not a memo file");
+    }
+    return blockSize_;
 }
 
 MemoFile MemoFile::create(files::File file, Durability durability)
@@ -61,6 +79,7 @@ MemoFile MemoFile::create(files::File file, Durability durability)
     putBigEndian(&header[blockSizeAt], 2, newBlockSize);
     file.write(0, header);
     MemoFile memos(std::move(file), durability);
+    memos.blockSize_ = newBlockSize;
     memos.unsynced_ = true;
     return memos;
 }
@@ -73,12 +92,12 @@ BlockNumber MemoFile::add(const Memo& memo)
         addedAt_ = firstFreeOffset();
     const std::int64_t start = std::ssize(added_);
     const std::int64_t end = roundedUp(start + memoHeaderSize + std::ssize(memo.data));
-    requireRoom(file_.path(), addedAt_ + end);
+    requireRoom(path_, addedAt_ + end);
     added_.resize(end);
     putBigEndian(&added_[start], 4, memo.kind);
     putBigEndian(&added_[start + 4], 4, memo.data.size());
     memo.data.copy(&added_[start + memoHeaderSize], memo.data.size());
-    return static_cast<BlockNumber>((addedAt_ + start) / blockSize_);
+    return static_cast<BlockNumber>((addedAt_ + start) / blockSize());
 }
 
 bool MemoFile::flush()
@@ -87,9 +106,9 @@ bool MemoFile::flush()
         return false;
     const std::string blocks = std::exchange(added_, {});
     std::array<char, 4> nextFree{};
-    putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize_);
-    file_.write(addedAt_, blocks);
-    file_.write(0, {nextFree.data(), nextFree.size()});
+    putBigEndian(nextFree.data(), 4, (addedAt_ + std::ssize(blocks)) / blockSize());
+    file().write(addedAt_, blocks);
+    file().write(0, {nextFree.data(), nextFree.size()});
     unsynced_ = true;
     return true;
 }
@@ -102,7 +121,7 @@ void MemoFile::discard()
 void MemoFile::sync()
 {
     if (unsynced_)
-        tables::sync(file_, durability_);
+        tables::sync(file(), durability_);
     unsynced_ = false;
 }
 
@@ -111,12 +130,12 @@ void MemoFile::sync()
 // block is used twice.
 std::int64_t MemoFile::firstFreeOffset() const
 {
-    return roundedUp(file_.size());
+    return roundedUp(file().size());
 }
 
 std::int64_t MemoFile::roundedUp(std::int64_t size) const
 {
-    return (size + blockSize_ - 1) / blockSize_ * blockSize_;
+    return (size + blockSize() - 1) / blockSize() * blockSize();
 }
 
 } // namespace corvanelle::tables

@@ -21,7 +21,7 @@ public:
     class Reader {
     public:
         explicit Reader(const MemoFile& memos, std::size_t readAhead = 512)
-            : file_(memos.file_), blockSize_(memos.blockSize_), readAhead_(readAhead)
+            : file_(memos.file()), blockSize_(memos.blockSize()), readAhead_(readAhead)
         {}
 
         // Its data is valid until the next read.
@@ -40,6 +40,12 @@ public:
 
     MemoFile(files::File file, Durability durability);
 
+    // The same, opened when a memo is first read or added. The caller holds the table meanwhile, and so the name leads
+    // to the file; before it lets go, it calls open() if rows may yet read their memos.
+    MemoFile(QString path, files::File::Mode mode, Durability durability);
+
+    void open() const { file(); }
+
     // Makes `file` a memo file without memos.
     static MemoFile create(files::File file, Durability durability);
 
@@ -52,15 +58,23 @@ public:
 
     // Returns when all that was flushed is on disk.
     void sync();
-    void publish() { file_.publish(); }
+    void publish()
+    {
+        if (file_)
+            file_->publish();
+    }
 
 private:
+    files::File& file() const;
+    int blockSize() const;
     std::int64_t firstFreeOffset() const;
     std::int64_t roundedUp(std::int64_t size) const;
 
-    files::File file_;
+    QString path_;
+    files::File::Mode mode_ = files::File::Mode::Read;
+    mutable std::optional<files::File> file_; // until it is first wanted
     Durability durability_;
-    int blockSize_ = 0;
+    mutable int blockSize_ = 0; // until it is read
     std::int64_t addedAt_ = 0;
     std::string added_;
     bool unsynced_ = false;

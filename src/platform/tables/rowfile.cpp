@@ -36,7 +36,8 @@ void RowFile::refresh()
     if (file_.readFromServer(0, prefix) != prefix.size())
         throw damaged(file_.path(), "it ends too early");
     const auto count = static_cast<RowNumber>(littleEndian(&prefix[TableHeader::countAt], 4));
-    if (count != count_ && (count > INT32_MAX || offsetOf(count + 1) > file_.size()))
+    sizeAtRefresh_.reset();
+    if (count != count_ && (count > INT32_MAX || offsetOf(count + 1) > *(sizeAtRefresh_ = file_.size())))
         throw damaged(file_.path(), "some of its rows are missing");
     count_ = committedCount_ = count;
     flags_ = prefix[TableHeader::flagsAt];
@@ -73,6 +74,7 @@ void RowFile::append(std::string_view rows)
         throw;
     }
     count_ += rows.size() / layout().rowLength();
+    sizeAtRefresh_.reset();
     changed_ = true;
 }
 
@@ -151,14 +153,21 @@ void RowFile::restore(const Patch& patch) noexcept
 
 void RowFile::dropLeftOvers()
 {
-    if (file_.size() > offsetOf(count_ + 1) + std::ssize(endOfRows))
+    if (hasLeftOvers())
         cutAfter(count_);
+}
+
+// The length that the last refresh found goes with the count that it found, if no row has been added or cut since.
+bool RowFile::hasLeftOvers() const
+{
+    return sizeAtRefresh_.value_or(file_.size()) > offsetOf(count_ + 1) + std::ssize(endOfRows);
 }
 
 // Some programs read up to the end mark instead of counting.
 void RowFile::cutAfter(RowNumber last) noexcept
 {
     count_ = last;
+    sizeAtRefresh_.reset();
     try {
         file_.resize(offsetOf(last + 1) + std::ssize(endOfRows));
         file_.write(offsetOf(last + 1), endOfRows);

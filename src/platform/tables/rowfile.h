@@ -50,6 +50,7 @@ public:
     // Programs that read up to the end mark would take it for rows. Needs the write lock, under which no living
     // writer has rows beyond the count, and the count as it is now.
     void dropLeftOvers();
+    bool hasLeftOvers() const;
 
     void commit();
 
@@ -73,6 +74,7 @@ private:
     RowNumber count_ = 0;
     RowNumber committedCount_ = 0;
     std::vector<Patch> overwritten_;
+    std::optional<std::int64_t> sizeAtRefresh_; // when the count that it found was new
     bool changed_ = false;
 };
 

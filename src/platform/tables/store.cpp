@@ -28,10 +28,44 @@ Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
     : files_(rows.file().path()), access_(access), rows_(std::move(rows))
 {
     index_.emplace(files_.index(), access_, std::move(wanted), rows_);
+    if (access_ == Access::Shared && files::KeptLocks::areOn() && opensAsReader())
+        return;
     const FileLock held = lock(access == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
     catchUp();
     if (access_ != Access::ReadOnly)
         rows_.dropLeftOvers();
+}
+
+// Where readers' locks are kept, the step that opens the table goes on reading under the lock that opened it. A
+// writer's lock is needed only to finish a swap, rebuild the index or take away what a dead writer left.
+bool Store::opensAsReader()
+{
+    const FileLock held = lock(Sharing::Shared);
+    if (!files_.isWhole(rows_.file()))
+        return false;
+    attach();
+    index_->refresh();
+    if (index_->isStale() || rows_.hasLeftOvers())
+        return false;
+    lookedUnder_ = rows_.file().keptLock();
+    return true;
+}
+
+Store::~Store()
+{
+    try {
+        letGoOfMemos();
+    } catch (const Error&) {
+        // A row that reads its memo later is told why it cannot.
+    }
+}
+
+// The memo file is held through the table, so rows that may yet read their memos need it open before the table goes.
+void Store::letGoOfMemos()
+{
+    if (memos_ && memos_.use_count() > 1)
+        memos_->open();
+    memos_.reset();
 }
 
 FileLock Store::lock(Sharing sharing)
@@ -56,9 +90,12 @@ void Store::attach()
     if (access_ != Access::ReadOnly)
         files_.recover(rows_.file());
     const FileSet found = access_ == Access::ReadOnly ? files_.asFound(rows_.file()) : files_;
-    memos_.reset();
-    if (layout().hasMemos())
+    letGoOfMemos();
+    // A reader's memo file may be moved to its name meanwhile, by whoever finishes a swap.
+    if (layout().hasMemos() && access_ == Access::ReadOnly)
         memos_ = std::make_shared<MemoFile>(files::File(found.memos(), modeOf(access_)), durabilityOf(access_));
+    else if (layout().hasMemos())
+        memos_ = std::make_shared<MemoFile>(found.memos(), modeOf(access_), durabilityOf(access_));
     std::vector<WantedTag> wanted = index_->wanted();
     index_.emplace(found.index(), access_, std::move(wanted), rows_);
     attached_ = true;
@@ -86,7 +123,11 @@ FileLock Store::lockForReading()
     }
     if (attached_) {
         FileLock held = lock(Sharing::Shared);
-        index_->refresh();
+        // A lock that has been kept since the last look lets nobody write meanwhile.
+        if (const std::uint64_t kept = rows_.file().keptLock(); kept == 0 || kept != lookedUnder_) {
+            index_->refresh();
+            lookedUnder_ = kept;
+        }
         if (!index_->isStale())
             return held;
     }
@@ -254,6 +295,8 @@ void Store::rewrite(Layout layout, Deleted deleted)
     catchUp();
     TableHeader header = rows_.header();
     header.layout = std::make_shared<const Layout>(std::move(layout));
+    if (memos_)
+        memos_->open(); // the rows read before find their memos in the file that the swap takes away
     NewTable table(files_, header, index_->tagsFor(*header.layout), rows_.count(), durabilityOf(access_));
     std::vector<RowNumber> numbers;
     for (RowNumber done = 0; done < rows_.count(); done += numbers.size()) {

@@ -15,6 +15,7 @@ public:
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
+    ~Store();
 
     const QString& path() const { return files_.table(); }
     const RowFile& rows() const { return rows_; }
@@ -46,6 +47,8 @@ public:
     void dropTags();
 
 private:
+    bool opensAsReader();
+    void letGoOfMemos();
     void requireExclusive() const;
     FileLock lock(files::Sharing sharing);
     void publish();
@@ -66,6 +69,7 @@ private:
     ReadBuffers buffers_;
     bool attached_ = false; // whether memos_ and index_ belong to rows_
     bool writing_ = false;
+    std::uint64_t lookedUnder_ = 0; // the kept lock under which the index last caught up, if any
 };
 
 } // namespace corvanelle::tables

@@ -1,10 +1,13 @@
 #include "platform/base/error.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
+#include "platform/files/host.h"
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -78,6 +81,74 @@ TEST_F(OpenFile, LetsNoNewReaderPastAWaitingWriter)
     reader.unlock();
     waiting.join();
     EXPECT_FALSE(reader.lock(Sharing::Shared, 0ms));
+}
+
+// Whether another workstation would find a writer's lock to be had, as the server tells it.
+bool isWritableByAnother(const QString& path)
+{
+    const int descriptor = ::open(host::pathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<bool> locked = host::isLockedByAnother(descriptor, F_WRLCK, host::lockByte);
+    ::close(descriptor);
+    return !locked.value();
+}
+
+TEST_F(OpenFile, KeepsAReadersLockForAStepUntilItEndsOrAnotherLockOfItsOwnMustWait)
+{
+    const File reader = open();
+    const File writer = open();
+    {
+        const KeptLocks step;
+        ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+        reader.unlock();
+        const std::uint64_t kept = reader.keptLock();
+        EXPECT_NE(kept, 0);
+        EXPECT_FALSE(isWritableByAnother(path)) << "kept";
+        ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+        EXPECT_EQ(reader.keptLock(), kept) << "taken again without a call";
+        reader.unlock();
+
+        ASSERT_TRUE(writer.lock(Sharing::Exclusive, 0ms)) << "a lock that would wait lets the kept ones go first";
+        EXPECT_EQ(reader.keptLock(), 0);
+        writer.unlock();
+        ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+        EXPECT_NE(reader.keptLock(), kept);
+
+        EXPECT_FALSE(writer.lock(Sharing::Exclusive, 5ms)) << "but never one that an operation uses now";
+        reader.unlock();
+    }
+    EXPECT_EQ(reader.keptLock(), 0);
+    EXPECT_TRUE(isWritableByAnother(path)) << "let go as the step ends";
+}
+
+TEST_F(OpenFile, KeepsNoLockWhileTheUserIsAsked)
+{
+    const File reader = open();
+    const KeptLocks step;
+    ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+    {
+        const UnkeptLocks asking;
+        EXPECT_NE(reader.keptLock(), 0) << "in use";
+        reader.unlock();
+        EXPECT_TRUE(isWritableByAnother(path)) << "let go at the end of its operation";
+        ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+        reader.unlock();
+        EXPECT_EQ(reader.keptLock(), 0);
+    }
+    ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
+    reader.unlock();
+    EXPECT_NE(reader.keptLock(), 0) << "kept again once the user has answered";
+}
+
+TEST_F(OpenFile, LetsGoOfItsKeptLockToTakeAWritersLock)
+{
+    const File file = open();
+    const KeptLocks step;
+    ASSERT_TRUE(file.lock(Sharing::Shared, 0ms));
+    file.unlock();
+    ASSERT_TRUE(file.lock(Sharing::Exclusive, 0ms));
+    EXPECT_EQ(file.keptLock(), 0);
+    file.unlock();
+    EXPECT_TRUE(isWritableByAnother(path)) << "a writer's lock is never kept";
 }
 
 } // namespace

@@ -69,6 +69,9 @@ TEST_F(Files, NeverLandOnAnotherUnlessAskedTo)
     EXPECT_FALSE(move(one, shouted));
     EXPECT_EQ(read(two), "two");
 
+    EXPECT_FALSE(moveOwn(one, shouted));
+    EXPECT_EQ(read(two), "two");
+
     EXPECT_TRUE(move(one, shouted, Existing::Replace));
     EXPECT_EQ(read(two), "one");
     EXPECT_TRUE(move(two, shouted));
@@ -119,6 +122,8 @@ TEST_F(Files, ReachAnotherFileSystem)
     EXPECT_TRUE(place(one, there + "1") && move(two, there + "2"));
     EXPECT_EQ(read(there + "1") + read(there + "2"), "onetwo");
     EXPECT_TRUE(exists(one) && !exists(two));
+    EXPECT_TRUE(moveOwn(there + "2", two));
+    EXPECT_EQ(read(two), "two");
 }
 
 TEST_F(Files, AreAsOpenToTheGroupAsTheirFolder)

@@ -109,6 +109,32 @@ TEST(AnIndex, ThatIsMissingHalfWrittenOrOutdatedIsRebuilt)
     }
 }
 
+// An opening in the midst of a step that keeps its readers' locks goes on as a reader only when there is nothing to
+// mend.
+TEST(AnOpening, MendsWhatItFindsAlsoWhereReadersLocksAreKept)
+{
+    for (const bool kept : {false, true}) {
+        const test::Sandbox sandbox;
+        Model model = make(20);
+        const QByteArray older = files::read(indexPath);
+        {
+            Table table = open();
+            fill(table, model, 1);
+        }
+        files::write(indexPath, older);
+        const std::int64_t length = files::read(tablePath).size();
+        files::File(tablePath, files::File::Mode::Write).write(length, std::string(rowLength, 'x'));
+
+        std::optional<files::KeptLocks> step;
+        if (kept)
+            step.emplace();
+        const Table table = open();
+        EXPECT_NE(files::read(indexPath), older) << "rebuilt and saved as the table opened";
+        EXPECT_EQ(files::read(tablePath).size(), length) << "what a dead writer left is taken away";
+        expectAgreement(table, model);
+    }
+}
+
 TEST(TheLimitOfTwoGigabytes, RefusesTheWriteAndLeavesTheTableSound)
 {
     const test::Sandbox sandbox;

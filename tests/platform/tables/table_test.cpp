@@ -74,6 +74,22 @@ TEST_F(Tables, ARowKeepsWhatItHeldWhenItWasRead)
     EXPECT_EQ(table.row(1)[NOTES], "new");
 }
 
+// Its memo file is opened only when a memo is first wanted, which may be after the table was closed and packed.
+TEST_F(Tables, ARowReadsItsMemoAfterItsTableClosed)
+{
+    const Model model = make(2);
+    std::optional<Table> reader = open();
+    const Row old = reader->row(2);
+    reader.reset();
+    {
+        Table packer = open(Access::Exclusive);
+        packer.update(packer.row(2), {{NOTES, "new"}});
+        packer.remove(packer.row(1));
+        packer.pack();
+    }
+    EXPECT_EQ(Letter::of(old), model.at(2));
+}
+
 TEST_F(Tables, AppendRowsOfOtherTablesAndDraftsByFieldName)
 {
     const Model model = make(100);

@@ -85,6 +85,33 @@ TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
     EXPECT_EQ(reader.rowCount(), 300);
 }
 
+// A table closed on one machine and opened again there must be read as it is now, after another machine has packed it
+// or made a new one in its place: the first machine's client may still know the name as the old file's. A process
+// that kept the descriptors of the files it closed read the old table here.
+TEST_F(TwoMounts, OpenAgainTheTablesThatTheyClosedAsTheyAreNow)
+{
+    std::optional<Table> kept = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+    kept->append({{NUMBER, "00000001"}, {TITLE, "First"}});
+    kept.reset();
+    {
+        Table packer(other + "PROBE.DBF", Access::Exclusive, {&byNumber, 1});
+        const Row first = packer.find(byNumber, "00000001");
+        packer.remove(first);
+        packer.append({{NUMBER, "00000002"}, {TITLE, "Second"}});
+        packer.pack();
+    }
+    kept.emplace(one + "PROBE.DBF", Access::Shared, std::array{byNumber});
+    EXPECT_EQ(kept->rowCount(), 1);
+    EXPECT_FALSE(kept->find(byNumber, "00000001"));
+    EXPECT_EQ(kept->find(byNumber, "00000002")[TITLE], "Second");
+
+    kept.reset();
+    Table::create(other + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1}).append({{NUMBER, "00000003"}});
+    kept.emplace(one + "PROBE.DBF", Access::Shared, std::array{byNumber});
+    EXPECT_EQ(kept->rowCount(), 1);
+    EXPECT_TRUE(kept->find(byNumber, "00000003"));
+}
+
 // A server that restarts forgets every client's locks, and may leave its descriptors dead. A table goes on at its next
 // operation, and holds its file again, so that another machine still finds it in use.
 TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestarts)
