@@ -112,41 +112,37 @@ TEST_F(TwoMounts, OpenAgainTheTablesThatTheyClosedAsTheyAreNow)
     EXPECT_TRUE(kept->find(byNumber, "00000003"));
 }
 
-// A server that restarts forgets every client's locks, and may leave its descriptors dead. A table goes on at its next
-// operation, and holds its file again, so that another machine still finds it in use.
-TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestarts)
+// A server that restarts forgets every client's locks, and may leave its descriptors dead; a machine whose client of
+// the server dies, and is mounted again at the same place, keeps descriptors that lead nowhere. Either way a table goes
+// on at its next operation, and holds its file again, so that another machine still finds it in use.
+TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheServerRestartsOrTheirClientIsMountedAgain)
 {
-    const QString restart = qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + "/restart-server";
-    if (!QFile::exists(restart))
-        GTEST_SKIP() << "needs scripts/stress to restart the server";
-    Table table = Table::create(one + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
-    table.append({{NUMBER, "00000001"}, {TITLE, "Before"}});
+    struct Fault {
+        const char* what;
+        const char* script; // that scripts/stress leaves for the tests
+        QStringList arguments;
+        int mount; // of the machine whose table goes on
+    };
+    for (const Fault& fault : {Fault{"the server restarts", "restart-server", {}, 0},
+                               Fault{"the client is mounted again", "remount", {"2"}, 1}}) {
+        SCOPED_TRACE(fault.what);
+        const QString script = qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + '/' + fault.script;
+        if (!QFile::exists(script))
+            GTEST_SKIP() << "needs scripts/stress to make the fault";
+        const QString own = fault.mount == 0 ? one : other;
+        const QString elsewhere = fault.mount == 0 ? other : one;
+        Table table = Table::create(own + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
+        table.append({{NUMBER, "00000001"}, {TITLE, "Before"}});
 
-    ASSERT_EQ(runProgram(restart, {}, "Z:\\").status, 0);
-    files::renewHolds(); // as the main menu does every two minutes
-    EXPECT_NO_THROW(table.append({{NUMBER, "00000002"}, {TITLE, "After"}}));
-    EXPECT_EQ(table.find(byNumber, "00000001")[TITLE], "Before");
-    EXPECT_EQ(table.find(byNumber, "00000002")[TITLE], "After");
-    EXPECT_FALSE(files::hold(other + "PROBE.DBF", files::Sharing::Exclusive));
-}
-
-// A machine whose client of the server dies, and is mounted again at the same place, goes on with the tables that it
-// had open: the old descriptors lead nowhere, and the files are opened and held afresh by their names.
-TEST_F(TwoMounts, GoOnWithTheirTablesWhenTheirClientIsMountedAgain)
-{
-    const QString remount = qEnvironmentVariable("CORVANELLE_STRESS_SIGNALS") + "/remount";
-    if (!QFile::exists(remount))
-        GTEST_SKIP() << "needs scripts/stress to mount the share again";
-    Table table = Table::create(other + "PROBE.DBF", Access::Shared, fields, {&byNumber, 1});
-    table.append({{NUMBER, "00000001"}, {TITLE, "Before"}});
-
-    ASSERT_EQ(runProgram(remount, {"2"}, "Z:\\").status, 0);
-    EXPECT_NO_THROW(table.append({{NUMBER, "00000002"}, {TITLE, "After"}}));
-    const Table seen(one + "PROBE.DBF", Access::Shared, {&byNumber, 1});
-    EXPECT_EQ(seen.rowCount(), 2);
-    EXPECT_EQ(seen.find(byNumber, "00000001")[TITLE], "Before");
-    EXPECT_EQ(seen.find(byNumber, "00000002")[TITLE], "After");
-    EXPECT_FALSE(files::hold(one + "PROBE.DBF", files::Sharing::Exclusive));
+        ASSERT_EQ(runProgram(script, fault.arguments, "Z:\\").status, 0);
+        files::renewHolds(); // as the main menu does every two minutes
+        EXPECT_NO_THROW(table.append({{NUMBER, "00000002"}, {TITLE, "After"}}));
+        const Table seen(elsewhere + "PROBE.DBF", Access::Shared, {&byNumber, 1});
+        EXPECT_EQ(seen.rowCount(), 2);
+        EXPECT_EQ(seen.find(byNumber, "00000001")[TITLE], "Before");
+        EXPECT_EQ(seen.find(byNumber, "00000002")[TITLE], "After");
+        EXPECT_FALSE(files::hold(elsewhere + "PROBE.DBF", files::Sharing::Exclusive));
+    }
 }
 
 } // namespace
