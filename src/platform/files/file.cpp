@@ -83,6 +83,20 @@ struct File::Connection {
         return true;
     }
 
+    // Drops a lock. A lock that the server failed to let go would keep everybody else out for as long as this process
+    // lives. Closing the descriptor ends all its locks on any server, so then it goes, and the file is opened and held
+    // again at its next use.
+    bool letGo(off_t byte, off_t length = 1) noexcept
+    {
+        if (host::setLock(descriptor, F_UNLCK, byte, length) || descriptor < 0)
+            return true;
+        const int error = errno;
+        ::close(std::exchange(descriptor, -1));
+        isLost = true;
+        errno = error;
+        return false;
+    }
+
     // Whether the file found at the name is the one that was opened. A share mounted again at the same place is a
     // device of another number, on which the server gives each file the number that it had.
     bool isStill(int opened, const struct stat& found) const
@@ -194,11 +208,12 @@ public:
         bool anyLetGo = false;
         std::erase_if(kept_, [&](const std::weak_ptr<File::Connection>& each) {
             const auto connection = each.lock();
-            if (connection && connection->kept != 0 && connection->locks > 1)
+            if (!connection || connection->kept == 0)
+                return true;
+            if (connection->locks > 1)
                 return false;
-            anyLetGo = anyLetGo || (connection && connection->kept != 0);
-            if (connection && connection->kept != 0)
-                letGo(*connection);
+            letGo(*connection);
+            anyLetGo = true;
             return true;
         });
         return anyLetGo;
@@ -210,13 +225,8 @@ public:
         const std::scoped_lock locked(guard_);
         connection.kept = 0;
         connection.locks = std::max(connection.locks - 1, 0);
-        if (connection.locks > 0)
-            return;
-        if (!host::setLock(connection.descriptor, F_UNLCK, host::lockByte) && connection.descriptor >= 0) {
-            // As File::letGo does: closing the descriptor ends its locks, and the file is opened again at its next use.
-            ::close(std::exchange(connection.descriptor, -1));
-            connection.isLost = true;
-        }
+        if (connection.locks == 0)
+            connection.letGo(host::lockByte);
     }
 
 private:
@@ -498,7 +508,7 @@ bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
         const Deadline deadline = std::chrono::steady_clock::now() + patience;
         locked = awaitLock(sharing, host::turnstileByte, deadline) && awaitLock(sharing, host::lockByte, deadline);
     }
-    if ((!locked || sharing == Sharing::Shared) && !letGo(host::turnstileByte))
+    if ((!locked || sharing == Sharing::Shared) && !connection_->letGo(host::turnstileByte))
         fail("lock");
     connection_->locks += locked ? 1 : 0;
     return locked;
@@ -507,7 +517,7 @@ bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
 void File::unlock() const noexcept
 {
     if (connection_->kept == 0)
-        letGo(host::turnstileByte, 2);
+        connection_->letGo(host::turnstileByte, 2);
     connection_->locks = std::max(connection_->locks - 1, 0);
     if (connection_->kept != 0 && !keeping().isOn()) // the keeping was paused while the operation used the lock
         keeping().letGo(*connection_);
@@ -536,21 +546,6 @@ UnkeptLocks::UnkeptLocks()
 UnkeptLocks::~UnkeptLocks()
 {
     keeping().resume();
-}
-
-// A lock that the server failed to let go would keep everybody else out for as long as this process lives. Closing
-// the descriptor ends all its locks on any server, so then it goes, and the file is opened and held again at its next
-// use.
-bool File::letGo(off_t byte, off_t length) const noexcept
-{
-    Connection& connection = *connection_;
-    if (host::setLock(connection.descriptor, F_UNLCK, byte, length) || connection.descriptor < 0)
-        return true;
-    const int error = errno;
-    ::close(std::exchange(connection.descriptor, -1));
-    connection.isLost = true;
-    errno = error;
-    return false;
 }
 
 void renewHolds()

@@ -125,7 +125,6 @@ private:
     template <typename Call>
     auto retried(Call call) const;
     bool lockOnce(Sharing sharing, std::chrono::milliseconds patience) const;
-    bool letGo(off_t byte, off_t length = 1) const noexcept;
 
     QString path_;
     std::shared_ptr<Connection> connection_;
