@@ -14,7 +14,7 @@ namespace {
 // check opens them again.
 void checkAfterClosing(Desk& desk, Notifier& notifier)
 {
-    desk.app.project().closeTables();
+    desk.app.project().setTablesAside();
     files::renewHolds();
     if (!notifier.check(desk.app).any())
         throw std::runtime_error("The poll found nothing pending");

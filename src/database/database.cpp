@@ -85,9 +85,29 @@ void Database::withMember(const QString& name, const std::function<void(Table&)>
 void Database::closeTables()
 {
     tables_.clear();
+    tablesAside_.clear();
+    containerAside_.reset();
     openedAt_.reset();
     if (access_ != Access::Exclusive)
         container_.reset();
+}
+
+void Database::setTablesAside()
+{
+    if (access_ == Access::Exclusive)
+        return closeTables();
+    for (auto& [spec, table] : tables_)
+        table.endRows();
+    tablesAside_.merge(tables_);
+    if (container_) {
+        container_->letGo();
+        containerAside_ = std::exchange(container_, std::nullopt);
+    }
+}
+
+void Database::stampExclusiveUse()
+{
+    stamp_ = openContainer().stampAnew();
 }
 
 void Database::setViewOnly()
@@ -109,15 +129,42 @@ bool Database::exclusively(const std::function<void()>& work)
         access_ = Access::Shared;
         closeTables();
     });
+    stampExclusiveUse();
     work();
     return true;
 }
 
+// The tables set aside are this workstation's as they stand while nobody has had the database to himself since.
 Container& Database::openContainer() const
 {
-    if (!container_)
-        container_.emplace(dataLocation_ + containerName, access_);
+    if (container_)
+        return *container_;
+    if (std::optional<Container> aside = std::exchange(containerAside_, std::nullopt)) {
+        bool isUnchanged = false;
+        try {
+            isUnchanged = aside->holdAgain() && aside->stamp() == stamp_;
+        } catch (const Error&) {
+            // The opening afresh tells what is in the way.
+        }
+        if (isUnchanged)
+            return container_.emplace(std::move(*aside));
+        aside.reset();
+        forgetTablesAside();
+    }
+    container_.emplace(dataLocation_ + containerName, access_);
+    stamp_ = container_->stamp();
     return *container_;
+}
+
+void Database::forgetTablesAside() const
+{
+    QStringList paths = {dataLocation_ + containerName};
+    for (const auto& [spec, table] : tablesAside_)
+        paths << table.path();
+    tablesAside_.clear();
+    openedAt_.reset();
+    for (const QString& path : paths)
+        Table::lookUpAfresh(path);
 }
 
 Table& Database::open(const TableSpec& spec) const
@@ -125,8 +172,10 @@ Table& Database::open(const TableSpec& spec) const
     if (const auto found = tables_.find(&spec); found != tables_.end())
         return found->second;
     openContainer();
+    if (auto aside = tablesAside_.extract(&spec))
+        return tables_.insert(std::move(aside)).position->second;
     const std::vector<Tag> tags = expectedTags(spec);
-    return tables_.try_emplace(&spec, dataLocation_ + spec.fileName(), access_, tags).first->second;
+    return tables_.try_emplace(&spec, dataLocation_ + spec.fileName(), access_, tags, HeldBy::Container).first->second;
 }
 
 // A tag of a later structure may be made of columns that the table does not have yet.

@@ -21,7 +21,8 @@ void writeStructureVersion(Table& parameters, Structure structure);
 void recordUpgradeClosed(Table& parameters);
 
 // The tables of one data folder. Each is opened when it is first asked for, and stays at its address until the
-// tables are closed. While any is open the container is held, which keeps maintenance runs out.
+// tables are closed or set aside. While any is open the container is held, which keeps maintenance runs out; it holds
+// the tables too, which hold nothing of their own unless they are open to this workstation alone.
 class Database {
 public:
     // Touches no file.
@@ -92,8 +93,14 @@ public:
     // Runs `work` on the member of the container that has this name, be it a table of the schema or any other.
     void withMember(const QString& name, const std::function<void(Table&)>& work);
 
-    // Ends every reference to a table, and every Rows of one.
+    // Ends every reference to a table, and every Rows of one, and closes the files.
     void closeTables();
+
+    // The same, but for the files: they stay open, unheld, with what is known of them, for the next opening of the
+    // tables. That first takes the container's hold again and reads its stamp, which tells whether anybody has had
+    // the database to himself meanwhile; only then are they opened afresh. So a step that opens the tables again costs
+    // two calls to the server, and not a dozen a file.
+    void setTablesAside();
 
     // Closes the tables. From now on each refuses every write with ErrorNumber::WriteRefused.
     void setViewOnly();
@@ -105,6 +112,10 @@ public:
 
 private:
     Container& openContainer() const;
+    void forgetTablesAside() const;
+    // Tells every workstation that has set the tables aside to open them afresh: for one who has the database to
+    // himself and may replace its files, before he changes anything.
+    void stampExclusiveUse();
     Table& open(const TableSpec& spec) const;
     std::vector<Tag> expectedTags(const TableSpec& spec) const;
 
@@ -112,6 +123,9 @@ private:
     Access access_ = Access::Shared;
     mutable std::optional<Container> container_;
     mutable std::map<const TableSpec*, Table> tables_;
+    mutable std::optional<Container> containerAside_;
+    mutable std::map<const TableSpec*, Table> tablesAside_;
+    mutable std::uint64_t stamp_ = 0; // of the container, as it was when its hold was last taken
     // The structure version that the tables are opened at. It stands while the container is held, which keeps
     // upgrades out, and until an upgrade of this workstation's own closes the tables.
     mutable std::optional<QString> openedAt_;

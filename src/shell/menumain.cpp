@@ -108,7 +108,7 @@ private:
         const User& user = app().user;
         ProjectSettings& settings = project().settings;
         status_->say("Closing Tables ...");
-        project().closeTables();
+        project().setTablesAside();
         setWindowTitle(QString("%1 Main Menu - Name: %2 User: %3 %4")
                            .arg(systemName, settings.title.trimmed(), padded(user.code, kalusr::NAMEREF.width),
                                 user.superUser ? "(SuperUser)" : ""));

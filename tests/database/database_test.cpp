@@ -83,6 +83,36 @@ TEST_F(NewDatabase, IsHadExclusivelyOnlyWhileNobodyElseHasATableOpen)
     EXPECT_EQ(database.kalcat().rowCount(), other.kalcat().rowCount());
 }
 
+// As the main menu does whenever it becomes active: the files stay open, but the database is another's to have alone,
+// and whatever he did with it meanwhile is what the tables show when they are taken up again.
+TEST_F(NewDatabase, TakesUpTheTablesThatItSetAsideAsTheyAreNow)
+{
+    createDatabase(folder);
+    Database other(folder);
+    const Rows categories = database.kalcat().rows();
+    database.setTablesAside();
+    EXPECT_THROW(categories.first(), Error) << "a Rows ends with the table that it was read from";
+
+    const Row removed = other.kalcat().row(1);
+    other.kalcat().remove(removed);
+    EXPECT_FALSE(database.kalcat().row(1));
+    database.setTablesAside();
+
+    const int rowsBefore = other.kalcat().rowCount();
+    other.closeTables();
+    EXPECT_TRUE(other.exclusively([&] { other.kalcat().pack(); }));
+    EXPECT_EQ(database.kalcat().rowCount(), rowsBefore - 1);
+    database.setTablesAside();
+
+    EXPECT_TRUE(other.exclusively([&] {
+        createTable(other, kalcat::table, Seed());
+        other.kalcat().append({{kalcat::CATCODE, "NEWCAT"}});
+    }));
+    EXPECT_TRUE(database.kalcat().find(KALCAT, "NEWCAT"));
+    EXPECT_EQ(database.kalcat().rowCount(), other.kalcat().rowCount());
+    EXPECT_FALSE(other.exclusively([] { FAIL(); })) << "taken up, they keep the database from being had alone";
+}
+
 TEST_F(NewDatabase, RefusesEveryWriteOnceItIsViewOnly)
 {
     createDatabase(folder);

@@ -124,7 +124,7 @@ public:
     void add(const std::shared_ptr<File::Connection>& connection)
     {
         const std::scoped_lock locked(guard_);
-        std::erase_if(connections_, [](const auto& each) { return each.expired(); });
+        std::erase_if(connections_, [&](const auto& each) { return each.expired() || each.lock() == connection; });
         connections_.push_back(connection);
     }
 
@@ -452,6 +452,13 @@ bool File::hold(Sharing sharing)
     return false;
 }
 
+void File::letGoOfHold() noexcept
+{
+    if (connection_->held.has_value())
+        connection_->letGo(host::holdByte); // or the descriptor is closed, which ends the mark as well
+    connection_->held.reset();
+}
+
 // False when another's lock is in the way.
 bool File::tryLock(Sharing sharing, off_t start, off_t length) const
 {
@@ -553,7 +560,8 @@ void renewHolds()
     for (const std::shared_ptr<File::Connection>& connection : heldFiles().all()) {
         // Taking a hold that the descriptor has already is no change; one that another has meanwhile ruled out,
         // or that cannot be taken, is for the file's next use to find.
-        if (!connection->isLost && !host::setLock(connection->descriptor, lockType(*connection->held), host::holdByte))
+        if (connection->held && !connection->isLost &&
+            !host::setLock(connection->descriptor, lockType(*connection->held), host::holdByte))
             connection->isLost = true;
     }
 }

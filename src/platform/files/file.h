@@ -98,6 +98,9 @@ public:
     // False when another's hold is in the way, or the path no longer leads to this file.
     [[nodiscard]] bool hold(Sharing sharing);
 
+    // Ends the mark, keeping the file open; hold() takes it again.
+    void letGoOfHold() noexcept;
+
     // The reader-writer lock for one operation, which is independent of the hold.
     // False when it was not to be had within `patience`. A stream of readers does not starve a writer.
     // Under a KeptLocks a reader's lock is kept when it is let go; see there.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 namespace corvanelle {
 namespace {
@@ -29,6 +30,18 @@ constexpr int databaseId = 1;
 } // namespace
 
 Container::Container(const QString& path, Access access) : catalogue_(path, access) {}
+
+// Random, so that no number comes back: a database restored from a back-up brings back the number that it had then.
+std::uint64_t Container::stampAnew()
+{
+    const std::uint64_t old = catalogue_.stamp();
+    std::random_device device;
+    std::uint64_t stamp = 0;
+    while (stamp == 0 || stamp == old)
+        stamp = std::uint64_t{device()} << 32 | device();
+    catalogue_.writeStamp(stamp);
+    return stamp;
+}
 
 std::optional<Container> Container::tryOpen(const QString& path, Access access)
 {

@@ -33,6 +33,17 @@ public:
     // Needs exclusive access.
     void pack();
 
+    // Tells whether anybody may have replaced any file of the database since it was read: whoever has the database to
+    // himself writes a new number, one that it never had before, before he changes anything. Read from the server.
+    std::uint64_t stamp() const { return catalogue_.stamp(); }
+    // Needs the database to oneself. Returns the new number.
+    std::uint64_t stampAnew();
+
+    // The hold on the database, which can be let go of and taken again while the file stays open; false when
+    // another's use is in the way.
+    void letGo() { catalogue_.letGoOfHold(); }
+    [[nodiscard]] bool holdAgain() { return catalogue_.holdAgain(); }
+
 private:
     explicit Container(Table catalogue) : catalogue_(std::move(catalogue)) {}
 

@@ -58,6 +58,22 @@ void RowFile::setIndexed(bool indexed)
     changed_ = true;
 }
 
+std::uint64_t RowFile::readStamp() const
+{
+    std::array<char, 8> bytes{};
+    if (file_.readFromServer(TableHeader::stampAt, bytes) != bytes.size())
+        throw damaged(file_.path(), "it ends too early");
+    return littleEndian(bytes.data(), bytes.size());
+}
+
+void RowFile::writeStamp(std::uint64_t stamp)
+{
+    std::array<char, 8> bytes{};
+    putLittleEndian(bytes.data(), bytes.size(), stamp);
+    file_.write(TableHeader::stampAt, {bytes.data(), bytes.size()});
+    changed_ = true;
+}
+
 void RowFile::read(RowNumber first, std::span<char> buffer) const
 {
     readWhole(file_, offsetOf(first), buffer);

@@ -38,6 +38,10 @@ public:
     bool isIndexed() const { return (flags_ & TableHeader::indexFlag) != 0; }
     void setIndexed(bool indexed);
 
+    // Bytes 12 to 19 of the header, as they are on the server, and a new value for them, which commit() syncs.
+    std::uint64_t readStamp() const;
+    void writeStamp(std::uint64_t stamp);
+
     // Fills the buffer with whole rows.
     void read(RowNumber first, std::span<char> buffer) const;
     void append(std::string_view rows);

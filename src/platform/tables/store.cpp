@@ -283,6 +283,16 @@ Row Store::rowOf(std::string bytes, RowNumber number) const
     return RowBlock::single({rows_.header().layout, memos_}, std::move(bytes), number);
 }
 
+void Store::writeStamp(std::uint64_t stamp)
+{
+    write([&] { rows_.writeStamp(stamp); });
+}
+
+bool Store::holdAgain()
+{
+    return rows_.file().hold(isExclusive(access_) ? Sharing::Exclusive : Sharing::Shared);
+}
+
 void Store::requireExclusive() const
 {
     if (!isExclusive(access_) || writing_)

@@ -41,6 +41,14 @@ public:
     Row update(const Row& stored, const Values& values);
     void remove(const Row& stored);
 
+    // Bytes 12 to 19 of the header, read without a lock, and written under the write lock.
+    std::uint64_t stamp() const { return rows_.readStamp(); }
+    void writeStamp(std::uint64_t stamp);
+
+    // The hold of the table's file, which the table can let go of and take again while its files stay open.
+    void letGoOfHold() { rows_.file().letGoOfHold(); }
+    [[nodiscard]] bool holdAgain();
+
     // These need exclusive access.
     void rewrite(Layout layout, Deleted deleted);
     void buildTags(const std::vector<WantedTag>& tags);

@@ -3,6 +3,7 @@
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
 #include "platform/tables/cells.h"
+#include "platform/tables/fileset.h"
 #include "platform/tables/newtable.h"
 #include "platform/tables/ordering.h"
 
@@ -28,10 +29,11 @@ std::vector<WantedTag> owned(std::span<const Tag> tags)
 }
 
 // Null when the table cannot be held.
-std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<const Tag> tags)
+std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<const Tag> tags,
+                                 HeldBy heldBy = HeldBy::Itself)
 {
     files::File file(path, modeOf(access));
-    if (!file.hold(sharingOf(access)))
+    if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(sharingOf(access)))
         return nullptr;
     return std::make_shared<Store>(RowFile(std::move(file), durabilityOf(access)), access, owned(tags));
 }
@@ -56,9 +58,21 @@ std::shared_ptr<Store> createStore(const QString& path, Access access, Layout la
     return std::make_shared<Store>(std::move(rows), access, owned(tags));
 }
 
+// A Rows keeps only a weak reference, to a store of this opening's own: it ends with the opening, which holds the
+// store.
+std::shared_ptr<Store> openingOf(const std::shared_ptr<Store>& store)
+{
+    if (!store)
+        return nullptr;
+    return {std::make_shared<std::shared_ptr<Store>>(store), store.get()};
+}
+
 } // namespace
 
-Table::Table(const QString& path, Access access, std::span<const Tag> tags) : store_(openStore(path, access, tags))
+Table::Table(std::shared_ptr<Store> store) : store_(std::move(store)), opening_(openingOf(store_)) {}
+
+Table::Table(const QString& path, Access access, std::span<const Tag> tags, HeldBy heldBy)
+    : Table(openStore(path, access, tags, heldBy))
 {
     if (!store_)
         throw inUse(path);
@@ -81,6 +95,38 @@ Table Table::copyStructure(const QString& path, Access access, std::span<const A
                            std::span<const Tag> tags) const
 {
     return Table(createStore(path, access, store_->layout().including(more), tags, {}));
+}
+
+void Table::lookUpAfresh(const QString& path)
+{
+    const FileSet set(path);
+    for (const QString& name : {set.table(), set.memos(), set.index()})
+        std::ignore = files::exists(name);
+}
+
+void Table::endRows()
+{
+    opening_ = openingOf(store_);
+}
+
+void Table::letGoOfHold()
+{
+    store_->letGoOfHold();
+}
+
+bool Table::holdAgain()
+{
+    return store_->holdAgain();
+}
+
+std::uint64_t Table::stamp() const
+{
+    return store_->stamp();
+}
+
+void Table::writeStamp(std::uint64_t stamp)
+{
+    store_->writeStamp(stamp);
 }
 
 Table::Table(Table&& other) noexcept = default;
@@ -122,12 +168,12 @@ Row Table::row(RowNumber number) const
 
 Rows Table::rows() const
 {
-    return {store_, {}, {}};
+    return {opening_, {}, {}};
 }
 
 Rows Table::rows(const Tag& tag, const Key& key) const
 {
-    return {store_, tag.name, key};
+    return {opening_, tag.name, key};
 }
 
 std::vector<Row> Table::sorted(const Tag& tag, std::vector<Row> rows) const

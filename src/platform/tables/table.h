@@ -10,6 +10,11 @@
 
 namespace corvanelle {
 
+// Who holds a table's file while it is open, beside other workstations. The tables of a database are held through its
+// container, which each of its users holds before he opens any of them, and which nobody can have to himself while
+// another holds it: one hold in place of one a table. A table open for exclusive use always holds its file itself.
+enum class HeldBy { Itself, Container };
+
 // A .DBF file with its memo file and its index.
 //
 // Every operation takes the table's lock for its own duration only, and a write is on disk when it returns.
@@ -20,7 +25,7 @@ public:
     // `tags` are those that the table should have: they are known by name, whatever expression the index states,
     // and any that is missing is built, unless the table lacks its columns. Without them the table is read through
     // its own tags.
-    Table(const QString& path, Access access, std::span<const Tag> tags = {});
+    Table(const QString& path, Access access, std::span<const Tag> tags = {}, HeldBy heldBy = HeldBy::Itself);
 
     // Nothing when another workstation's use of the table rules out this access.
     [[nodiscard]] static std::optional<Table> tryOpen(const QString& path, Access access,
@@ -111,6 +116,25 @@ public:
     // Appends the row unless one is found by this key, under one lock. Empty when one was.
     [[nodiscard]] Row appendUnlessFound(const Tag& tag, const Key& key, const Values& values);
 
+    // Has this machine look the names of the table's files up afresh on the server. Where descriptors of this process
+    // kept old files alive after another workstation had replaced them, its client may still know a name as the old
+    // file's for a while after they are closed.
+    static void lookUpAfresh(const QString& path);
+
+    // Ends every Rows of this table, as closing it would, while its files stay open.
+    void endRows();
+
+    // Lets go of the table's hold, keeping its files open, and takes it again; false when another's use of the table
+    // is in the way. Nothing may be read or written meanwhile.
+    void letGoOfHold();
+    [[nodiscard]] bool holdAgain();
+
+    // Bytes 12 to 19 of the header, which the format reserves and other programs leave zero: a number for whoever has
+    // the table to himself to leave for the others. It is read from the server without a lock, so only one who has the
+    // table, or what it belongs to, to himself may write it.
+    std::uint64_t stamp() const;
+    void writeStamp(std::uint64_t stamp);
+
     // The rest needs exclusive access.
 
     // Drops deleted rows and dead memos, and rebuilds every tag.
@@ -129,11 +153,12 @@ public:
     void dropTags();
 
 private:
-    explicit Table(std::shared_ptr<tables::Store> store) : store_(std::move(store)) {}
+    explicit Table(std::shared_ptr<tables::Store> store);
 
     void runLocked(const std::function<void()>& work);
 
     std::shared_ptr<tables::Store> store_;
+    std::shared_ptr<tables::Store> opening_; // the same store, which every Rows of this table refers to
 };
 
 } // namespace corvanelle

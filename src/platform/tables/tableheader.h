@@ -11,6 +11,7 @@ namespace corvanelle::tables {
 struct TableHeader {
     static constexpr int dayAt = 1;
     static constexpr int countAt = 4;
+    static constexpr int stampAt = 12; // 8 of the bytes that the format reserves; see Table::stamp()
     static constexpr int flagsAt = 28;
     static constexpr int prefixSize = 32; // what comes before the columns
 

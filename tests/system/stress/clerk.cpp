@@ -30,8 +30,9 @@ Clerk::Clerk(int number, const QString& dataLocation)
 
 void Clerk::work()
 {
-    const std::array tasks{&Clerk::file,   &Clerk::file,   &Clerk::file,       &Clerk::move,       &Clerk::move,
-                           &Clerk::attach, &Clerk::attach, &Clerk::distribute, &Clerk::distribute, &Clerk::remove};
+    const std::array tasks{&Clerk::file,       &Clerk::file,   &Clerk::file,   &Clerk::move,
+                           &Clerk::move,       &Clerk::attach, &Clerk::attach, &Clerk::distribute,
+                           &Clerk::distribute, &Clerk::remove, &Clerk::goBack};
     for (;;) {
         desk_.dialogs = {};
         desk_.dialogs.answers = {Answer::Yes, Answer::Yes};
@@ -132,6 +133,12 @@ void Clerk::remove()
     };
     if (removeDocument(desk_.app, document.key(), Caller::Hub) && asked && titleOf(asked) == titleOf(document))
         journal::note("removed", titleOf(asked));
+}
+
+// To the main menu, which sets the tables aside; the next task takes them up again.
+void Clerk::goBack()
+{
+    desk_.project().setTablesAside();
 }
 
 Direction Clerk::anyDirection()

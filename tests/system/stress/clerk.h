@@ -39,6 +39,7 @@ private:
     void attach();
     void distribute();
     void remove();
+    void goBack();
 
     Direction anyDirection();
     QString anyOf(const QStringList& choices);

@@ -1,3 +1,4 @@
+#include "database/creation.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/tables/table.h"
@@ -110,6 +111,31 @@ TEST_F(TwoMounts, OpenAgainTheTablesThatTheyClosedAsTheyAreNow)
     kept.emplace(one + "PROBE.DBF", Access::Shared, std::array{byNumber});
     EXPECT_EQ(kept->rowCount(), 1);
     EXPECT_TRUE(kept->find(byNumber, "00000003"));
+}
+
+// One machine's main menu sets the tables aside, their files open, while the other has the database to itself, packs
+// one table and makes another anew: the first must then read both as they are now, though the files that it kept open
+// kept the old ones alive, and its client may still know the names as the old files'.
+TEST_F(TwoMounts, TakeUpTheTablesThatTheySetAsideAsTheyAreNow)
+{
+    createDatabase(one);
+    Database first(one);
+    Database second(other);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const int rows = first.kalcat().rowCount();
+        ASSERT_EQ(first.kalhol().rowCount(), round == 1 ? 0 : 1);
+        first.setTablesAside();
+        ASSERT_TRUE(second.exclusively([&] {
+            second.kalcat().remove(second.kalcat().row(rows));
+            second.kalcat().pack();
+            createTable(second, kalhol::table, Seed());
+            second.kalhol().append({{kalhol::HDATE, QDate(2030, 1, round)}});
+        }));
+        EXPECT_EQ(first.kalcat().rowCount(), rows - 1);
+        EXPECT_EQ(first.kalhol().rowCount(), 1);
+        EXPECT_TRUE(first.kalhol().find(KALHOL, QDate(2030, 1, round)));
+    }
 }
 
 // A server that restarts forgets every client's locks, and may leave its descriptors dead; a machine whose client of
