@@ -426,7 +426,7 @@ void File::renameTo(const QString& path)
     path_ = connection_->path = path;
 }
 
-bool File::hold(Sharing sharing)
+bool File::hold(Sharing sharing, NameCheck check)
 {
     if (!tryLock(sharing, host::holdByte)) {
         // A server can refuse a lock of its own accord, and then no other's hold is in the way.
@@ -438,8 +438,8 @@ bool File::hold(Sharing sharing)
     // Another may have put a new file at the name meanwhile, or taken the name away: on a share the server may also
     // fail the look, and say so with any error, that of a missing file included.
     const Identity& own = connection_->identity;
-    const auto named = host::statusOf(host::pathOf(path_));
-    if (named && own.device == named->st_dev && own.inode == named->st_ino) {
+    const auto named = check == NameCheck::Made ? host::statusOf(host::pathOf(path_)) : std::nullopt;
+    if (check == NameCheck::Spared || (named && own.device == named->st_dev && own.inode == named->st_ino)) {
         if (!std::exchange(connection_->held, sharing))
             heldFiles().add(connection_);
         return true;

@@ -95,8 +95,10 @@ public:
     void renameTo(const QString& path);
 
     // Marks the file as in use for as long as it is open, or changes the kind of that mark. Never waits.
-    // False when another's hold is in the way, or the path no longer leads to this file.
-    [[nodiscard]] bool hold(Sharing sharing);
+    // False when another's hold is in the way, or the path no longer leads to this file. The look at the path costs a
+    // call to the server on a share, which a caller that learns otherwise whether it still leads here may spare.
+    enum class NameCheck { Made, Spared };
+    [[nodiscard]] bool hold(Sharing sharing, NameCheck check = NameCheck::Made);
 
     // Ends the mark, keeping the file open; hold() takes it again.
     void letGoOfHold() noexcept;

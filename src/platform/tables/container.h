@@ -40,7 +40,7 @@ public:
     std::uint64_t stampAnew();
 
     // The hold on the database, which can be let go of and taken again while the file stays open; false when
-    // another's use is in the way.
+    // another's use is in the way. Whether the name still leads to the file is for the stamp to tell.
     void letGo() { catalogue_.letGoOfHold(); }
     [[nodiscard]] bool holdAgain() { return catalogue_.holdAgain(); }
 

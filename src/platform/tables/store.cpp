@@ -290,7 +290,8 @@ void Store::writeStamp(std::uint64_t stamp)
 
 bool Store::holdAgain()
 {
-    return rows_.file().hold(isExclusive(access_) ? Sharing::Exclusive : Sharing::Shared);
+    return rows_.file().hold(isExclusive(access_) ? Sharing::Exclusive : Sharing::Shared,
+                             files::File::NameCheck::Spared);
 }
 
 void Store::requireExclusive() const

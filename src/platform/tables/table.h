@@ -125,7 +125,8 @@ public:
     void endRows();
 
     // Lets go of the table's hold, keeping its files open, and takes it again; false when another's use of the table
-    // is in the way. Nothing may be read or written meanwhile.
+    // is in the way. Nothing may be read or written meanwhile. Taking it again does not look whether the name still
+    // leads to the file: the caller must learn that otherwise.
     void letGoOfHold();
     [[nodiscard]] bool holdAgain();
 
