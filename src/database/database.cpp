@@ -50,6 +50,19 @@ void recordUpgradeClosed(Table& parameters)
     });
 }
 
+void stampDatabase(const QString& dataLocation)
+{
+    const QString path = files::asFolder(dataLocation) + containerName;
+    if (!files::exists(path))
+        return;
+    try {
+        Container(path, Access::Shared).stampAnew();
+    } catch (const Error& error) {
+        if (error.number() != ErrorNumber::FileDamaged)
+            throw;
+    }
+}
+
 Database::Database(const QString& dataLocation) : dataLocation_(files::asFolder(dataLocation)) {}
 
 QString Database::structureVersion() const

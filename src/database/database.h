@@ -20,6 +20,11 @@ void writeStructureVersion(Table& parameters, Structure structure);
 // set it, so its databases have the work due.
 void recordUpgradeClosed(Table& parameters);
 
+// Tells every workstation that has set the database's tables aside to open them afresh (see Database::setTablesAside):
+// for one who has claimed the database, and replaces its files without having its container to himself. A container
+// that is not there, or makes no sense, has nothing to tell.
+void stampDatabase(const QString& dataLocation);
+
 // The tables of one data folder. Each is opened when it is first asked for, and stays at its address until the
 // tables are closed or set aside. While any is open the container is held, which keeps maintenance runs out; it holds
 // the tables too, which hold nothing of their own unless they are open to this workstation alone.

@@ -87,6 +87,7 @@ try {
 void commitRestore(const QString& dataFolder)
 {
     dropMarksOfUse(dataFolder + unpacking);
+    stampDatabase(dataFolder);
     for (const QString& path : databaseFiles(dataFolder) + files::listTree(dataFolder + unpacking)) {
         const QString target = dataFolder + path;
         if (path.endsWith('\\'))

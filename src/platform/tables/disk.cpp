@@ -55,11 +55,16 @@ void requireRoom(const QString& path, std::int64_t size)
         throw Error(ErrorNumber::FileAccess, QString("The file %1 is full: it cannot grow beyond 2 GB.").arg(path));
 }
 
-FileLock::FileLock(const files::File& file, files::Sharing sharing, std::function<void()> publish)
-    : file_(nullptr, Unlock{std::move(publish)})
+void lock(const files::File& file, files::Sharing sharing)
 {
     if (!file.lock(sharing, patience))
         throw inUse(file.path());
+}
+
+FileLock::FileLock(const files::File& file, files::Sharing sharing, std::function<void()> publish)
+    : file_(nullptr, Unlock{std::move(publish)})
+{
+    lock(file, sharing);
     file_.reset(&file);
 }
 

@@ -30,6 +30,9 @@ std::string readWhole(const files::File& file, std::int64_t offset, std::size_t 
 // Refuses a size beyond the format's 2 GB.
 void requireRoom(const QString& path, std::int64_t size);
 
+// The reader-writer lock on a file, as a FileLock takes it, for a caller that lets go of it itself.
+void lock(const files::File& file, files::Sharing sharing);
+
 // The reader-writer lock on a file for as long as this object lives. The wait for it ends in an Error.
 //
 // A writer's lock runs `publish` before it goes, so that the next to take it reads what was written.

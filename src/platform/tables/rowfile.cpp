@@ -17,7 +17,8 @@ constexpr int sharedBlockSize = 16 * 1024 * 1024;
 } // namespace
 
 RowFile::RowFile(files::File file, Durability durability)
-    : file_(std::move(file)), durability_(durability), header_(TableHeader::read(file_))
+    : file_(std::move(file)), durability_(durability), readUnder_(file_.keptLock()),
+      header_(TableHeader::read(file_, &prefixAsRead_))
 {}
 
 RowFile RowFile::create(files::File file, const TableHeader& header, Durability durability)
@@ -32,9 +33,11 @@ RowFile RowFile::create(files::File file, const TableHeader& header, Durability 
 
 void RowFile::refresh()
 {
-    std::array<char, TableHeader::prefixSize> prefix{};
-    if (file_.readFromServer(0, prefix) != prefix.size())
-        throw damaged(file_.path(), "it ends too early");
+    std::array<char, TableHeader::prefixSize> prefix = prefixAsRead_;
+    if (std::exchange(readUnder_, 0) != file_.keptLock() || file_.keptLock() == 0) {
+        if (file_.readFromServer(0, prefix) != prefix.size())
+            throw damaged(file_.path(), "it ends too early");
+    }
     const auto count = static_cast<RowNumber>(littleEndian(&prefix[TableHeader::countAt], 4));
     sizeAtRefresh_.reset();
     if (count != count_ && (count > INT32_MAX || offsetOf(count + 1) > *(sizeAtRefresh_ = file_.size())))

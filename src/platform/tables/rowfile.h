@@ -24,7 +24,8 @@ public:
 
     void setDurability(Durability durability) { durability_ = durability; }
 
-    // Reads the count and the flags again, from the server, since other workstations change them.
+    // Reads the count and the flags again, from the server, since other workstations change them; or takes them from
+    // the header as it was read, where that was under a reader's lock that has been kept since.
     void refresh();
 
     RowNumber count() const { return count_; }
@@ -73,6 +74,8 @@ private:
 
     files::File file_;
     Durability durability_;
+    std::array<char, TableHeader::prefixSize> prefixAsRead_{}; // filled by the header's reading, which comes after
+    std::uint64_t readUnder_ = 0; // the kept lock under which the header was read, if any
     TableHeader header_;
     char flags_ = 0;
     RowNumber count_ = 0;

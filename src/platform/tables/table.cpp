@@ -35,7 +35,14 @@ std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<c
     files::File file(path, modeOf(access));
     if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(sharingOf(access)))
         return nullptr;
-    return std::make_shared<Store>(RowFile(std::move(file), durabilityOf(access)), access, owned(tags));
+    // A step that keeps its readers' locks reads the header under the lock that it then keeps, and the count with it.
+    const bool isReadUnderLock = access == Access::Shared && files::KeptLocks::areOn();
+    if (isReadUnderLock)
+        lock(file, files::Sharing::Shared);
+    RowFile rows(std::move(file), durabilityOf(access));
+    if (isReadUnderLock)
+        rows.file().unlock(); // it stays kept
+    return std::make_shared<Store>(std::move(rows), access, owned(tags));
 }
 
 std::shared_ptr<Store> createStore(const QString& path, Access access, Layout layout, std::span<const Tag> tags,

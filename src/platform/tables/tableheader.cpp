@@ -64,13 +64,15 @@ std::string encodeColumn(const Column& column)
 
 } // namespace
 
-TableHeader TableHeader::read(const files::File& file)
+TableHeader TableHeader::read(const files::File& file, std::array<char, prefixSize>* prefixAsRead)
 {
     // Most headers are read whole at once, which over a network is one round trip.
     std::string start(likelySize, '\0');
     start.resize(file.read(0, start));
     if (std::ssize(start) < prefixSize)
         throw damaged(file.path(), "it ends too early");
+    if (prefixAsRead)
+        std::copy_n(start.data(), prefixSize, prefixAsRead->data());
     const std::string_view prefix(start.data(), prefixSize);
     TableHeader header{.isContainer = (prefix[flagsAt] & containerFlag) != 0,
                        .kind = prefix[0],

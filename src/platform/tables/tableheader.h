@@ -3,6 +3,7 @@
 #include "platform/files/file.h"
 #include "platform/tables/layout.h"
 
+#include <array>
 #include <memory>
 
 namespace corvanelle::tables {
@@ -19,7 +20,8 @@ struct TableHeader {
     static constexpr char memoFlag = 2;
     static constexpr char containerFlag = 4;
 
-    static TableHeader read(const files::File& file);
+    // Also gives the prefix as it was read, row count and all, where it is asked for.
+    static TableHeader read(const files::File& file, std::array<char, prefixSize>* prefixAsRead = nullptr);
 
     // The header of a table without rows or index. A layout that the format cannot hold is an Error that names `path`.
     std::string encode(const QString& path) const;
