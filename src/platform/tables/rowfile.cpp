@@ -179,7 +179,8 @@ void RowFile::dropLeftOvers()
 // The length that the last refresh found goes with the count that it found, if no row has been added or cut since.
 bool RowFile::hasLeftOvers() const
 {
-    return sizeAtRefresh_.value_or(file_.size()) > offsetOf(count_ + 1) + std::ssize(endOfRows);
+    const std::int64_t size = sizeAtRefresh_ ? *sizeAtRefresh_ : file_.size(); // value_or() would ask anyway
+    return size > offsetOf(count_ + 1) + std::ssize(endOfRows);
 }
 
 // Some programs read up to the end mark instead of counting.
