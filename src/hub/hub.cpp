@@ -133,9 +133,10 @@ private:
 
 void showCompanies(App& app)
 {
-    std::optional<files::KeptLocks> reading(std::in_place); // while the hub reads what it shows first
+    // While the hub reads what it shows first, as it is made and as it shows itself: its wait for the user lets go
+    // of the kept locks, and keeps none.
+    const files::KeptLocks reading;
     Companies hub(app);
-    reading.reset();
     hub.run();
 }
 

@@ -17,7 +17,9 @@ constexpr int sharedBlockSize = 16 * 1024 * 1024;
 } // namespace
 
 RowFile::RowFile(files::File file, Durability durability)
-    : file_(std::move(file)), durability_(durability), readUnder_(file_.keptLock()),
+    : file_(std::move(file)),
+      durability_(durability),
+      readUnder_(file_.keptLock()),
       header_(TableHeader::read(file_, &prefixAsRead_))
 {}
 

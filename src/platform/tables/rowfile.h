@@ -75,7 +75,7 @@ private:
     files::File file_;
     Durability durability_;
     std::array<char, TableHeader::prefixSize> prefixAsRead_{}; // filled by the header's reading, which comes after
-    std::uint64_t readUnder_ = 0; // the kept lock under which the header was read, if any
+    std::uint64_t readUnder_ = 0;                              // the kept lock under which the header was read, if any
     TableHeader header_;
     char flags_ = 0;
     RowNumber count_ = 0;
