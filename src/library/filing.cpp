@@ -51,13 +51,13 @@ bool setAsideLeftOvers(const QString& folder, const StoredName& name)
 }
 
 // Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an attachment's
-// document had before it moved.
+// document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
 Filing append(Table& table, const QString& staged, Entry entry)
 {
     const QString file = entry.folder + entry.name.text();
     const auto moveIn = [&] {
         const bool folderIsThere = files::folderOf(staged) == entry.folder || files::makeFolder(entry.folder);
-        return folderIsThere && files::moveOwn(staged, file);
+        return folderIsThere && files::moveOwnToFreeName(staged, file);
     };
     if (!setAsideLeftOvers(entry.folder, entry.name) || !(staged.isEmpty() || moveIn()))
         return {Outcome::CopyFailed, file};

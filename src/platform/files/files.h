@@ -59,6 +59,10 @@ enum class Existing { Keep, Replace };
 // to another file. So none of that is asked of the server.
 [[nodiscard]] bool moveOwn(const QString& source, const QString& destination);
 
+// The same, to a name that the caller has just seen free in every letter case, where nobody else can give a file that
+// name meanwhile: it is taken as it is written, and the folder is not listed again for another spelling of it.
+[[nodiscard]] bool moveOwnToFreeName(const QString& source, const QString& destination);
+
 // True when the file is gone afterwards. A read-only file is erased like any other.
 bool erase(const QString& file);
 

@@ -86,10 +86,11 @@ void copyInto(const QString& source, const struct stat& original, File& destinat
 {
     const File from(source, File::Mode::Read);
     std::string block(host::blockSize, '\0');
-    std::int64_t offset = 0;
-    while (const std::size_t count = from.read(offset, block)) {
-        destination.write(offset, {block.data(), count});
-        offset += count;
+    // A read comes back short only at the end, so that needs no read more to tell.
+    for (std::int64_t offset = 0, count = block.size(); count == std::ssize(block); offset += count) {
+        count = static_cast<std::int64_t>(from.read(offset, block));
+        if (count > 0)
+            destination.write(offset, {block.data(), static_cast<std::size_t>(count)});
     }
     if ((original.st_mode & S_IXUSR) != 0)
         makeExecutable(destination.path());
@@ -178,13 +179,29 @@ bool move(const QString& source, const QString& destination, Existing existing)
     return false;
 }
 
-bool moveOwn(const QString& source, const QString& destination)
+namespace {
+
+bool moveOwnTo(const QString& source, const QString& destination, const host::Path& to)
 {
-    const host::Path to = host::pathOf(destination);
     if (!renameWithoutReplacing(host::pathOf(source), to))
         return errno == EXDEV && move(source, destination);
     host::syncFolder(host::parentOf(to));
     return true;
+}
+
+} // namespace
+
+bool moveOwn(const QString& source, const QString& destination)
+{
+    return moveOwnTo(source, destination, host::pathOf(destination));
+}
+
+bool moveOwnToFreeName(const QString& source, const QString& destination)
+{
+    const host::Path folder = host::pathOf(folderOf(destination));
+    if (folder.empty())
+        return false;
+    return moveOwnTo(source, destination, folder + '/' + QFile::encodeName(nameOf(destination)).toStdString());
 }
 
 void write(const QString& file, const QByteArray& content)
