@@ -86,7 +86,9 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     {
         // Nobody may write a table whose reader's lock is kept, and a copy can take long.
         const files::UnkeptLocks copying;
-        if (!files::makeFolder(folder) || !files::copyOwn(intake.file, staged))
+        // The folder is mostly there already: it is made when a first try has failed.
+        const auto copy = [&] { return files::copyOwn(intake.file, staged); };
+        if (!copy() && !(files::makeFolder(folder) && copy()))
             return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
     }
 
