@@ -50,8 +50,8 @@ bool setAsideLeftOvers(const QString& folder, const StoredName& name)
     });
 }
 
-// Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an attachment's
-// document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
+// Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an
+// attachment's document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
 Filing append(Table& table, const QString& staged, Entry entry)
 {
     const QString file = entry.folder + entry.name.text();

@@ -181,10 +181,17 @@ bool move(const QString& source, const QString& destination, Existing existing)
 
 namespace {
 
+// A link refuses an existing name wherever links are known, and is asked first: a file system that cannot rename
+// without replacing, as NFS and some over FUSE cannot, would otherwise look the new name up on its server only to say
+// so. Nobody else knows the old name, so the moment with both names harms nobody.
 bool moveOwnTo(const QString& source, const QString& destination, const host::Path& to)
 {
-    if (!renameWithoutReplacing(host::pathOf(source), to))
+    const host::Path from = host::pathOf(source);
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+    } else if (errno == EEXIST || !renameWithoutReplacing(from, to)) {
         return errno == EXDEV && move(source, destination);
+    }
     host::syncFolder(host::parentOf(to));
     return true;
 }
