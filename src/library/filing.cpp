@@ -4,6 +4,7 @@
 #include "library/errors.h"
 #include "library/texts.h"
 #include "platform/base/codepage.h"
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
@@ -39,23 +40,26 @@ QString extensionOf(const Intake& intake)
     return codepage::decode(codepage::encode(codepage::capitals(files::extensionOf(intake.file).trimmed())));
 }
 
-// A number is issued again after its row was removed, and that row's file may still be there.
+// A number is issued again after its row was removed, and that row's file may still be there. Under the table's lock
+// nobody else gives a file that name, so one listing finds every such file.
 bool setAsideLeftOvers(const QString& folder, const StoredName& name)
 {
     const StoredName asStored{name.stem, name.extension.left(kalin::ATTEXT.width).trimmed()};
-    for (StoredFile left = findFile(folder, asStored); left.exists; left = findFile(folder, asStored)) {
-        if (!files::move(left.path, folder + freeName(folder, files::nameOf(left.path))))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(filesLike(folder, asStored), [&](const QString& left) {
+        return files::move(folder + left, folder + freeName(folder, left));
+    });
 }
 
-// Runs under the table's lock.
+// Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an
+// attachment's document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
 Filing append(Table& table, const QString& staged, Entry entry)
 {
     const QString file = entry.folder + entry.name.text();
-    const bool nameIsFree = setAsideLeftOvers(entry.folder, entry.name);
-    if (!nameIsFree || !(staged.isEmpty() || (files::makeFolder(entry.folder) && files::moveOwn(staged, file))))
+    const auto moveIn = [&] {
+        const bool folderIsThere = files::folderOf(staged) == entry.folder || files::makeFolder(entry.folder);
+        return folderIsThere && files::moveOwnToFreeName(staged, file);
+    };
+    if (!setAsideLeftOvers(entry.folder, entry.name) || !(staged.isEmpty() || moveIn()))
         return {Outcome::CopyFailed, file};
     if (!find(entry.values, kalin::ATTEXT))
         entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
@@ -79,8 +83,14 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
         if (isStaged)
             files::erase(staged);
     });
-    if (!files::makeFolder(folder) || !files::copy(intake.file, staged))
-        return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
+    {
+        // Nobody may write a table whose reader's lock is kept, and a copy can take long.
+        const files::UnkeptLocks copying;
+        // The folder is mostly there already: it is made when a first try has failed.
+        const auto copy = [&] { return files::copyOwn(intake.file, staged); };
+        if (!copy() && !(files::makeFolder(folder) && copy()))
+            return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
+    }
 
     isStaged = true;
     Filing filing = enter(staged);

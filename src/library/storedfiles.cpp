@@ -7,7 +7,6 @@
 #include "platform/files/paths.h"
 
 #include <QRegularExpression>
-#include <QUuid>
 
 namespace corvanelle {
 namespace {
@@ -53,6 +52,18 @@ StoredFile findFile(const QString& folder, const StoredName& name)
             return {folder + candidate, true};
     }
     return {exact, false};
+}
+
+QStringList filesLike(const QString& folder, const StoredName& name)
+{
+    QStringList found;
+    for (const QString& file : files::list(folder, name.text() + '*')) {
+        if (file.compare(name.text(), Qt::CaseInsensitive) == 0)
+            found += name.text();
+        else if (isFileOf(name, file))
+            found += file;
+    }
+    return found;
 }
 
 StoredFile documentFile(const Project& project, const Document& document)
@@ -118,7 +129,7 @@ bool mayBeOneFile(const QString& first, const QString& second)
 
 QString stagingName()
 {
-    return ".staging-" + QUuid::createUuid().toString(QUuid::Id128);
+    return files::ownName("staging");
 }
 
 bool FileCensus::hasFile(const Document& document)

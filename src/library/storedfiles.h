@@ -31,6 +31,11 @@ struct StoredFile {
 // A share's failure to answer is an Error: it never makes a file missing.
 StoredFile findFile(const QString& folder, const StoredName& name);
 
+// The names of every file in the folder that findFile could take for this name's, in order, from one listing: where
+// the name is mostly not there, and findFile would have to look twice. The name itself comes as it is written, in
+// whatever letter case the file has it.
+QStringList filesLike(const QString& folder, const StoredName& name);
+
 // Pass the original, never a copy record.
 StoredFile documentFile(const Project& project, const Document& document);
 StoredFile attachmentFile(const Project& project, const Document& document, const Row& attachment);

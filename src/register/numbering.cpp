@@ -5,12 +5,22 @@
 
 namespace corvanelle {
 
-std::optional<int> nextNumber(const Project& project, Direction direction)
+int numberFloor(const Project& project, Direction direction)
+{
+    const DescRef floor = direction == Direction::Outgoing ? parameter::outgoingFloor : parameter::incomingFloor;
+    return val(getDescByRef(project, floor));
+}
+
+std::optional<int> nextNumber(const Project& project, Direction direction, int floor)
 {
     const Row last = documentTable(project, direction).rows(traitsOf(direction).byNumber).last();
-    const DescRef floor = direction == Direction::Outgoing ? parameter::outgoingFloor : parameter::incomingFloor;
-    const int next = std::max(val(last[kalin::DOCNO]) + 1, val(getDescByRef(project, floor)));
+    const int next = std::max(val(last[kalin::DOCNO]) + 1, floor);
     return next <= highestNumber ? std::optional(next) : std::nullopt;
+}
+
+std::optional<int> nextNumber(const Project& project, Direction direction)
+{
+    return nextNumber(project, direction, numberFloor(project, direction));
 }
 
 QString documentReference(int number, const Details& details, const QString& keyedBy)

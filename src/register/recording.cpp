@@ -4,6 +4,7 @@
 #include "library/filing.h"
 #include "library/letters.h"
 #include "platform/base/codepage.h"
+#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "register/numbering.h"
@@ -26,8 +27,11 @@ Filing record(App& app, Details details, const Intake& intake, const QString& ty
                                  {kalin::COMMENTS, details.comments},
                                  {kalin::ATTEXT, type}});
 
+    // The floor and the folder rule read the parameters three times, so their lock is kept until the copy.
+    const files::KeptLocks reading;
+    const int floor = numberFloor(app.project(), details.direction);
     return fileDocument(app.project(), placementOf(details), intake, [&]() -> std::optional<Values> {
-        const std::optional<int> number = nextNumber(app.project(), details.direction);
+        const std::optional<int> number = nextNumber(app.project(), details.direction, floor);
         if (!number)
             return std::nullopt;
         values.emplace_back(kalin::DOCNO, paddedNumber(*number));
@@ -48,13 +52,15 @@ bool hasLetter(const Project& project, const Row& parent, const QString& company
 
 Letter recordLetter(App& app, const Details& details)
 {
+    // The filing looks for the template before it draws a number, so it is made only when that look missed it.
     const QString model = templateFile(app.project(), details.type);
-    if (!files::exists(model)) {
+    Filing filing = record(app, details, {model}, "DOC");
+    if (filing.outcome == Filing::Outcome::SourceMissing) {
         const QString description = app.project().kaldtyp().find(KALDTYP1, details.type)[kaldtyp::DESCRIP];
         makeTemplate(app, details.type, description, AfterMaking::Nothing);
+        filing = record(app, details, {model}, "DOC");
     }
-
-    if (const Filing filing = record(app, details, {model}, "DOC"); filing.row)
+    if (filing.row)
         return {{Direction::Outgoing, filing.row}, filing.file};
 
     const Filing rowAlone = record(app, details, {}, "DOC");

@@ -5,6 +5,7 @@
 #include "platform/files/paths.h"
 #include "support/office/office.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace corvanelle::test {
@@ -76,6 +77,16 @@ TEST_F(Store, LeftOversAreSetAsideAndNeverTakenForTheNewFile)
     EXPECT_THAT(files::list(folder),
                 ElementsAre("00000001(1).DOC", "00000001(1).DOCM", "00000001(2).DOC", "00000001.DOCX", "00000001.PDF"));
     EXPECT_EQ(files::read(folder + "00000001(2).DOC"), "00000001.doc");
+}
+
+TEST_F(Store, ALeftOverOfTheWholeNameInAnotherCaseIsSetAsideAndNotJoinedByASecondSpelling)
+{
+    makeFile(folder + "00000001.Docx", "left over");
+    const Filing filing = file(makeFile("C:\\In\\a.docx", "new"));
+    EXPECT_EQ(contentOf(filing.row), "new");
+    EXPECT_THAT(QDir(files::hostPath(folder)).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("00000001(1).Docx", "00000001.DOCX"));
+    EXPECT_EQ(files::read(folder + "00000001(1).Docx"), "left over");
 }
 
 TEST_F(Store, ALeftOverCanBeFiledUnderItsOwnName)

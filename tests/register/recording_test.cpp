@@ -28,6 +28,18 @@ TEST_F(Recording, TheNextNumberFollowsTheHighestAndRespectsTheFloor)
     EXPECT_FALSE(nextNumber(project(), Direction::Incoming));
 }
 
+TEST_F(Recording, WhatIsRecordedTakesTheFloorThatIsSetWhenItIsRecorded)
+{
+    Details details = detailsOf(addOutgoing());
+    for (const auto& [direction, floor, number] : std::vector<std::tuple<Direction, QString, QString>>{
+             {Direction::Outgoing, "        50", "00000050"}, {Direction::Incoming, "70", "00000070"}}) {
+        details.direction = direction;
+        setDescByRef(project(), direction == Direction::Outgoing ? parameter::outgoingFloor : parameter::incomingFloor,
+                     floor);
+        EXPECT_EQ(recordFile(app, details, PickedFile::of(makeFile(incoming + number + ".pdf"))).number(), number);
+    }
+}
+
 TEST_F(Recording, NothingIsRecordedPastTheLastNumber)
 {
     const Document last = addOutgoing({{kalin::DOCNO, "99999999"}});

@@ -43,6 +43,11 @@ enum class Existing { Keep, Replace };
 // It keeps the time of the last change and whether it is executable, and is never read-only.
 [[nodiscard]] bool copy(const QString& source, const QString& destination, Existing existing = Existing::Keep);
 
+// The same, to a new name that only this process knows (see moveOwn), without a draft beside it: nobody looks at the
+// name before the file is moved on, and a machine that dies meanwhile leaves it for nobody all the same. It is whole
+// and on disk when this answers true; when it answers false what it had made is erased.
+[[nodiscard]] bool copyOwn(const QString& source, const QString& destination);
+
 // Gives the file a second name, never over another file: a hard link where that is possible, else a copy.
 [[nodiscard]] bool place(const QString& source, const QString& destination);
 
@@ -53,6 +58,10 @@ enum class Existing { Keep, Replace };
 // its name: one that it made under a name of its own that nobody else can hold, have open in a word processor or give
 // to another file. So none of that is asked of the server.
 [[nodiscard]] bool moveOwn(const QString& source, const QString& destination);
+
+// The same, to a name that the caller has just seen free in every letter case, where nobody else can give a file that
+// name meanwhile: it is taken as it is written, and the folder is not listed again for another spelling of it.
+[[nodiscard]] bool moveOwnToFreeName(const QString& source, const QString& destination);
 
 // True when the file is gone afterwards. A read-only file is erased like any other.
 bool erase(const QString& file);

@@ -3,6 +3,8 @@
 #include "platform/files/host.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -51,6 +53,10 @@ QString resolve(const QString& root, QStringList levels)
 {
     if (levels.isEmpty())
         return root;
+    if (isOwnName(levels.last())) {
+        const QString name = levels.takeLast();
+        return resolve(root, levels) + '/' + name;
+    }
     QString written = root + '/' + levels.join('/');
     if (isThere(written))
         return written;
@@ -121,6 +127,17 @@ QString systemPath(const QString& path)
     }
     const QString result = drive + (":\\" + host.mid(matched + 1).replace('/', '\\'));
     return nameOf(path).isEmpty() ? asFolder(result) : result;
+}
+
+QString ownName(const QString& kind)
+{
+    return '.' + kind + '-' + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool isOwnName(const QString& name)
+{
+    static const QRegularExpression own(R"(^\.[a-z]+-[0-9a-f]{32}$)");
+    return own.match(name).hasMatch();
 }
 
 QString programFile()

@@ -15,6 +15,12 @@ QString hostPath(const QString& path);
 // A picked or typed path in the system's form, by its longest matching drive. One in that form already is kept.
 QString systemPath(const QString& path);
 
+// A hidden name that no other file has, nor will have: "." and the kind, "-" and 32 random hexadecimal digits. It is
+// for a file of this process's own before it gets its real name, and so has only the spelling it is written in: a
+// path that ends in one is never matched against the other names of its folder.
+QString ownName(const QString& kind);
+bool isOwnName(const QString& name);
+
 // The file of the running program.
 QString programFile();
 

@@ -6,7 +6,6 @@
 #include "platform/files/paths.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,7 +51,7 @@ class Draft {
 public:
     explicit Draft(const QString& destination)
         : destination_(destination),
-          path_(folderOf(destination) + ".draft-" + QString::number(QRandomGenerator::system()->generate64(), 36)),
+          path_(folderOf(destination) + ownName("draft")),
           file_(path_, File::Mode::CreateNew)
     {}
 
@@ -82,33 +81,60 @@ private:
     bool published_ = false;
 };
 
-void copyContent(const File& source, File& destination)
+// The content, the time of the last change and the right to run, and then a sync. Throws Error.
+void copyInto(const QString& source, const struct stat& original, File& destination)
 {
+    const File from(source, File::Mode::Read);
     std::string block(host::blockSize, '\0');
-    std::int64_t offset = 0;
-    while (const std::size_t count = source.read(offset, block)) {
-        destination.write(offset, {block.data(), count});
-        offset += count;
+    // A read comes back short only at the end, so that needs no read more to tell.
+    for (std::int64_t offset = 0, count = block.size(); count == std::ssize(block); offset += count) {
+        count = static_cast<std::int64_t>(from.read(offset, block));
+        if (count > 0)
+            destination.write(offset, {block.data(), static_cast<std::size_t>(count)});
     }
+    if ((original.st_mode & S_IXUSR) != 0)
+        makeExecutable(destination.path());
+    const std::array times = {original.st_atim, original.st_mtim};
+    ::utimensat(AT_FDCWD, host::pathOf(destination.path()).c_str(), times.data(), 0);
+    destination.sync();
+}
+
+std::optional<struct stat> regularFile(const QString& path)
+{
+    const auto status = host::statusOf(host::pathOf(path));
+    return status && S_ISREG(status->st_mode) ? status : std::nullopt;
 }
 
 } // namespace
 
 bool copy(const QString& source, const QString& destination, Existing existing)
 {
-    const auto original = host::statusOf(host::pathOf(source));
-    if (!original || !S_ISREG(original->st_mode))
+    const auto original = regularFile(source);
+    if (!original)
         return false;
     try {
         Draft draft(destination);
-        copyContent(File(source, File::Mode::Read), draft.file());
-        if ((original->st_mode & S_IXUSR) != 0)
-            makeExecutable(draft.file().path());
-        const std::array times = {original->st_atim, original->st_mtim};
-        ::utimensat(AT_FDCWD, host::pathOf(draft.file().path()).c_str(), times.data(), 0);
+        copyInto(source, *original, draft.file());
         draft.publish(existing);
         return true;
     } catch (const Error&) {
+        return false;
+    }
+}
+
+bool copyOwn(const QString& source, const QString& destination)
+{
+    const auto original = regularFile(source);
+    if (!original)
+        return false;
+    std::optional<File> made;
+    try {
+        made.emplace(destination, File::Mode::CreateNew);
+        copyInto(source, *original, *made);
+        return true;
+    } catch (const Error&) {
+        if (made)
+            ::unlink(host::pathOf(destination).c_str());
         return false;
     }
 }
@@ -153,13 +179,36 @@ bool move(const QString& source, const QString& destination, Existing existing)
     return false;
 }
 
-bool moveOwn(const QString& source, const QString& destination)
+namespace {
+
+// A link refuses an existing name wherever links are known, and is asked first: a file system that cannot rename
+// without replacing, as NFS and some over FUSE cannot, would otherwise look the new name up on its server only to say
+// so. Nobody else knows the old name, so the moment with both names harms nobody.
+bool moveOwnTo(const QString& source, const QString& destination, const host::Path& to)
 {
-    const host::Path to = host::pathOf(destination);
-    if (!renameWithoutReplacing(host::pathOf(source), to))
+    const host::Path from = host::pathOf(source);
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+    } else if (errno == EEXIST || !renameWithoutReplacing(from, to)) {
         return errno == EXDEV && move(source, destination);
+    }
     host::syncFolder(host::parentOf(to));
     return true;
+}
+
+} // namespace
+
+bool moveOwn(const QString& source, const QString& destination)
+{
+    return moveOwnTo(source, destination, host::pathOf(destination));
+}
+
+bool moveOwnToFreeName(const QString& source, const QString& destination)
+{
+    const host::Path folder = host::pathOf(folderOf(destination));
+    if (folder.empty())
+        return false;
+    return moveOwnTo(source, destination, folder + '/' + QFile::encodeName(nameOf(destination)).toStdString());
 }
 
 void write(const QString& file, const QByteArray& content)

@@ -70,6 +70,8 @@ TEST_F(Files, NeverLandOnAnotherUnlessAskedTo)
     EXPECT_EQ(read(two), "two");
 
     EXPECT_FALSE(moveOwn(one, shouted));
+    EXPECT_FALSE(moveOwnToFreeName(one, two));
+    EXPECT_FALSE(copyOwn(one, two));
     EXPECT_EQ(read(two), "two");
 
     EXPECT_TRUE(move(one, shouted, Existing::Replace));
@@ -105,12 +107,18 @@ TEST_F(Files, AreCopiedWritableWithTheirTimeAndRightToRun)
     ASSERT_TRUE(file.open(QFile::ReadOnly) && file.setFileTime(time, QFile::FileModificationTime));
     ASSERT_TRUE(makeExecutable(one) && setReadOnly(one, true) && isReadOnly(one));
 
-    ASSERT_TRUE(copy(one, two, Existing::Replace));
-    EXPECT_TRUE(sameContent(one, two) && isExecutable(two) && !isReadOnly(two));
-    EXPECT_EQ(lastModified(two), time);
+    const QString own = "C:\\In\\" + ownName("staging");
+    for (const bool copied : {copy(one, two, Existing::Replace), copyOwn(one, own)})
+        ASSERT_TRUE(copied);
+    for (const QString& copy : {two, own}) {
+        EXPECT_TRUE(sameContent(one, copy) && isExecutable(copy) && !isReadOnly(copy));
+        EXPECT_EQ(lastModified(copy), time);
+    }
     write(two, large.chopped(1) + 'x');
     EXPECT_FALSE(sameContent(one, two));
     EXPECT_TRUE(erase(one));
+    EXPECT_FALSE(copyOwn(one, "C:\\In\\" + ownName("staging")));
+    EXPECT_EQ(QDir(hostPath("C:\\In\\")).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(Files, ReachAnotherFileSystem)
@@ -168,6 +176,21 @@ TEST(BrokenCopy, LeavesTheOldFileOrTheWholeNewOne)
             }
         };
         EXPECT_GE(test::tryEachStep(fault, {prepare, act, check}), 5);
+    }
+}
+
+TEST(BrokenCopy, ToAnOwnNameLeavesTheWholeFileOrNone)
+{
+    const QByteArray large(600'000, 'n');
+    const QString own = "C:\\" + ownName("staging");
+    for (const auto fault : {test::Fault::Fail, test::Fault::DiskFull}) {
+        const auto prepare = [&] { write("C:\\New", large); };
+        const auto act = [&] { return copyOwn("C:\\New", own); };
+        const auto check = [&](bool succeeded) {
+            EXPECT_EQ(exists(own), succeeded);
+            EXPECT_TRUE(!succeeded || read(own) == large);
+        };
+        EXPECT_GE(test::tryEachStep(fault, {prepare, act, check}), 3);
     }
 }
 

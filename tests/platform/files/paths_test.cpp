@@ -34,6 +34,20 @@ TEST_F(Paths, MatchEachLevelWithoutRegardToCaseAndTheExactNameFirst)
     EXPECT_EQ(hostPath("C:\\PROJECTS\\été\\Kalin.dbf"), home + "/Projects/Été/Kalin.dbf");
 }
 
+TEST_F(Paths, EndingInAnOwnNameKeepItAsWritten)
+{
+    const QString own = ownName("staging");
+    EXPECT_TRUE(isOwnName(own));
+    EXPECT_NE(own, ownName("staging"));
+    for (const QString& notOwn : {own.toUpper(), QString(".staging-1"), own.mid(1), own + ".DOC"})
+        EXPECT_FALSE(isOwnName(notOwn)) << notOwn.toStdString();
+
+    makeFolder("C:\\Projects\\Été\\");
+    write("C:\\Projects\\Été\\" + own.toUpper(), "another's");
+    EXPECT_EQ(hostPath("c:\\PROJECTS\\ÉTÉ\\" + own), home + "/Projects/Été/" + own);
+    EXPECT_EQ(hostPath("c:\\PROJECTS\\ÉTÉ\\" + own.toUpper()), home + "/Projects/Été/" + own.toUpper());
+}
+
 TEST_F(Paths, LeadIntoTheirDriveOrNowhere)
 {
     EXPECT_EQ(hostPath("Z:\\"), "/");
