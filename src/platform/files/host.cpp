@@ -205,16 +205,16 @@ QStringList entries(const Path& folder)
 
 void shareLikeParent(const Path& path)
 {
-    // The client has the status of what was just made from the call that made it, and no rule of the share waits on
-    // the rights of a folder, so neither is asked of the server again.
+    // The client has the status of what it has just made from the call that made it. The folder's rights are asked of
+    // the server: another machine may have changed them, and they may be what keeps a private document private.
     struct stat own {};
-    struct stat parent {};
-    if (::stat(path.c_str(), &own) != 0 || ::stat(parentOf(path).c_str(), &parent) != 0)
+    const auto parent = statusOf(parentOf(path));
+    if (::stat(path.c_str(), &own) != 0 || !parent)
         return;
-    if (own.st_gid != parent.st_gid && ::chown(path.c_str(), static_cast<uid_t>(-1), parent.st_gid) != 0)
+    if (own.st_gid != parent->st_gid && ::chown(path.c_str(), static_cast<uid_t>(-1), parent->st_gid) != 0)
         return; // the parent's rights are not meant for the group that the file has
     const mode_t groupRights = (own.st_mode & S_IXUSR) != 0 ? S_IRWXG : S_IRGRP | S_IWGRP;
-    const mode_t mode = (own.st_mode & ~S_IRWXG) | (parent.st_mode & groupRights);
+    const mode_t mode = (own.st_mode & ~S_IRWXG) | (parent->st_mode & groupRights);
     if (mode != own.st_mode)
         ::chmod(path.c_str(), mode & ALLPERMS);
 }
