@@ -164,9 +164,9 @@ Container& Database::openContainer() const
         aside.reset();
         forgetTablesAside();
     }
-    container_.emplace(dataLocation_ + containerName, access_);
-    stamp_ = container_->stamp();
-    return *container_;
+    Container opened(dataLocation_ + containerName, access_);
+    stamp_ = opened.stamp();
+    return container_.emplace(std::move(opened));
 }
 
 void Database::forgetTablesAside() const
