@@ -116,11 +116,22 @@ void IndexFile::save(const Stamp& stamp, Durability durability)
         file_->write(0, content_.replace(Stamp::offset, Stamp::size, stamp.encode()));
         file_->resize(std::ssize(content_));
     }
-    std::array<char, pageSize> bytes{};
+    // Pages that lie next to each other go in one write: over a share each write is a round trip.
+    std::string run;
+    PageOffset runStart = 0;
     for (const PageOffset offset : changed_) {
-        cache_.at(offset).encode(bytes.data());
-        file_->write(offset, {bytes.data(), bytes.size()});
+        if (!run.empty() && offset != runStart + run.size()) {
+            file_->write(runStart, run);
+            run.clear();
+        }
+        if (run.empty())
+            runStart = offset;
+        run.resize(run.size() + pageSize);
+        cache_.at(offset).encode(run.data() + run.size() - pageSize);
     }
+    if (!run.empty())
+        file_->write(runStart, run);
+    std::array<char, pageSize> bytes{};
     for (const auto& [header, root] : newRoots_) {
         putLittleEndian(bytes.data(), 4, root);
         file_->write(header, {bytes.data(), 4});
