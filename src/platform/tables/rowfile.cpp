@@ -35,11 +35,13 @@ RowFile RowFile::create(files::File file, const TableHeader& header, Durability 
 
 void RowFile::refresh()
 {
+    // Only the first refresh may take the header as it was read, and only while the lock that it was read under is
+    // kept.
+    const bool isReadUnderKeptLock = readUnder_ != 0 && readUnder_ == file_.keptLock();
+    readUnder_ = 0;
     std::array<char, TableHeader::prefixSize> prefix = prefixAsRead_;
-    if (std::exchange(readUnder_, 0) != file_.keptLock() || file_.keptLock() == 0) {
-        if (file_.readFromServer(0, prefix) != prefix.size())
-            throw damaged(file_.path(), "it ends too early");
-    }
+    if (!isReadUnderKeptLock && file_.readFromServer(0, prefix) != prefix.size())
+        throw damaged(file_.path(), "it ends too early");
     const auto count = static_cast<RowNumber>(littleEndian(&prefix[TableHeader::countAt], 4));
     sizeAtRefresh_.reset();
     if (count != count_ && (count > INT32_MAX || offsetOf(count + 1) > *(sizeAtRefresh_ = file_.size())))
