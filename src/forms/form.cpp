@@ -56,6 +56,31 @@ private:
     QWidget& above_;
 };
 
+// Sees every event of the program, for all forms at once. The user's next key or click in a form ends the wait that a
+// told failure began; keys and clicks that reach a message box are not his next step.
+class NextStep : public QObject {
+public:
+    static void watch()
+    {
+        static QPointer<NextStep> watcher;
+        if (!watcher) {
+            watcher = new NextStep(qApp);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && watched->isWidgetType())
+            if (const auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window()))
+                form->app().failureTold = false;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 // The widgets of a layout as they stand in it.
 void collectStanding(const QLayout& layout, QWidgetList& widgets)
 {
@@ -103,7 +128,7 @@ Form::Form(App& app, QWidget* body)
     leftButtons_ = &buttonRow_->addRow();
     buttonRow_->addStretch();
     rightButtons_ = &buttonRow_->addRow();
-    qApp->installEventFilter(this);
+    NextStep::watch();
 }
 
 Form::~Form()
@@ -389,15 +414,6 @@ void Form::reportActivation()
         if (!app_.failureTold)
             guarded(activated);
     }
-}
-
-// Sees every event of the program. Keys and clicks that reach a message box are not the user's next step.
-bool Form::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        app_.failureTold = false;
-    return QDialog::eventFilter(watched, event);
 }
 
 void keepNormal(QWidget& window, const QEvent& event)

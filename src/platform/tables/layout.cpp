@@ -50,6 +50,16 @@ Layout Layout::including(std::span<const AnyField> fields) const
     return result;
 }
 
+std::vector<const Column*> Layout::columnsOf(FieldType type) const
+{
+    std::vector<const Column*> found;
+    for (const Column& column : columns_) {
+        if (column.type == type)
+            found.push_back(&column);
+    }
+    return found;
+}
+
 // Every read of a field comes through here, hence the bare loop.
 const Column* Layout::find(std::string_view name) const
 {

@@ -30,6 +30,7 @@ public:
 
     const std::vector<Column>& columns() const { return columns_; }
     const Column* find(std::string_view name) const;
+    std::vector<const Column*> columnsOf(FieldType type) const;
     bool hasMemos() const;
 
     int rowLength() const { return static_cast<int>(blankRow_.size()); }

@@ -119,11 +119,7 @@ void copyRows(std::span<const Row> models, const Layout& layout, MemoFile* memos
               const std::function<void(const std::string& rows)>& take)
 {
     constexpr std::size_t blockSize = 256 * 1024;
-    std::vector<const Column*> logicals;
-    for (const Column& column : layout.columns()) {
-        if (column.type == FieldType::Logical)
-            logicals.push_back(&column);
-    }
+    const std::vector<const Column*> logicals = layout.columnsOf(FieldType::Logical);
     Plans plans(layout);
     const std::vector<BlockNumber> blocks = memos ? copyStoredMemos(models, plans, *memos) : std::vector<BlockNumber>();
     auto block = blocks.begin();

@@ -290,8 +290,7 @@ void Store::writeStamp(std::uint64_t stamp)
 
 bool Store::holdAgain()
 {
-    return rows_.file().hold(isExclusive(access_) ? Sharing::Exclusive : Sharing::Shared,
-                             files::File::NameCheck::Spared);
+    return rows_.file().hold(holdingOf(access_), files::File::NameCheck::Spared);
 }
 
 void Store::requireExclusive() const

@@ -7,6 +7,12 @@
 
 namespace corvanelle::tables {
 
+// How a table opened for `access` holds its file beside other workstations.
+constexpr files::Sharing holdingOf(Access access)
+{
+    return isExclusive(access) ? files::Sharing::Exclusive : files::Sharing::Shared;
+}
+
 // The open files of one table, and the order in which they are locked, written and synced.
 class Store {
 public:

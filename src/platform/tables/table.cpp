@@ -15,11 +15,6 @@ using namespace tables;
 
 namespace {
 
-files::Sharing sharingOf(Access access)
-{
-    return isExclusive(access) ? files::Sharing::Exclusive : files::Sharing::Shared;
-}
-
 std::vector<WantedTag> owned(std::span<const Tag> tags)
 {
     std::vector<WantedTag> wanted;
@@ -33,7 +28,7 @@ std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<c
                                  HeldBy heldBy = HeldBy::Itself)
 {
     files::File file(path, modeOf(access));
-    if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(sharingOf(access)))
+    if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(holdingOf(access)))
         return nullptr;
     // A step that keeps its readers' locks reads the header under the lock that it then keeps, and the count with it.
     const bool isReadUnderLock = access == Access::Shared && files::KeptLocks::areOn();
@@ -60,7 +55,7 @@ std::shared_ptr<Store> createStore(const QString& path, Access access, Layout la
     RowFile rows = table.swapIn();
     table.tidyUp();
     set.recover();
-    if (!rows.file().hold(sharingOf(access)))
+    if (!rows.file().hold(holdingOf(access)))
         throw inUse(path);
     return std::make_shared<Store>(std::move(rows), access, owned(tags));
 }
@@ -245,10 +240,8 @@ void Table::ensureColumns(std::span<const AnyField> fields)
 void Table::writeBlankLogicalsFalse()
 {
     std::vector<AnyField> logicals;
-    for (const Column& column : store_->layout().columns()) {
-        if (column.type == FieldType::Logical)
-            logicals.push_back({column.name, column.type, column.width});
-    }
+    for (const Column* column : store_->layout().columnsOf(FieldType::Logical))
+        logicals.push_back({column->name, column->type, column->width});
     const auto holdsBlank = [&](const Row& row) {
         return std::ranges::any_of(logicals,
                                    [&](const AnyField& field) { return !isDecidedLogical(row.bytes(field)); });
