@@ -107,13 +107,13 @@ share_lose_client() {
 }
 
 # share_remount <n>: mounts the volume again at the place of mount n, whose client was lost, as an administrator does.
-# The new mount is made beside it and moved into its place at once, so that no workstation finds the place empty.
+# The new mount is made beside it and moved onto it, so that no workstation finds the place empty, as one would
+# between an unmounting and a mounting; the dead mount stays beneath it until the share goes down.
 share_remount() {
     local mount=$share_folder/mount$1
     mkdir -p "$mount.new"
     share_mount "$1" "$mount.new"
-    umount -l "$mount"
-    mount --move "$mount.new" "$mount"
+    mount --no-canonicalize --move "$mount.new" "$mount" # no look at the dead mount, which would fail
     rmdir "$mount.new"
 }
 
@@ -227,8 +227,9 @@ share_down() {
         [[ -f $pid ]] && share_pids+=("$(cat "$pid")")
     done
     for mount in "${share_mounts[@]}"; do
-        grep -q " $mount " /proc/mounts || continue
-        umount "$mount" 2>/dev/null || umount -l "$mount" # a client that was killed leaves its mount dead
+        while grep -q " $mount " /proc/mounts; do # a mount again at its place lies on the dead one
+            umount "$mount" 2>/dev/null || umount -l "$mount" || break # a client that was killed leaves its mount dead
+        done
     done
     [[ -z $share_plain_mount ]] || umount "$share_plain_mount" 2>/dev/null || umount -l "$share_plain_mount"
     for volume in "$share_volume" "$share_volume-plain"; do
