@@ -165,7 +165,7 @@ Container& Database::openContainer() const
         forgetTablesAside();
     }
     Container opened(dataLocation_ + containerName, access_);
-    stamp_ = opened.stamp();
+    stamp_ = opened.stampAsOpened();
     return container_.emplace(std::move(opened));
 }
 

@@ -111,6 +111,10 @@ TEST_F(NewDatabase, TakesUpTheTablesThatItSetAsideAsTheyAreNow)
     EXPECT_TRUE(database.kalcat().find(KALCAT, "NEWCAT"));
     EXPECT_EQ(database.kalcat().rowCount(), other.kalcat().rowCount());
     EXPECT_FALSE(other.exclusively([] { FAIL(); })) << "taken up, they keep the database from being had alone";
+
+    database.setTablesAside();
+    ASSERT_TRUE(files::move(folder + kalcat::table.fileName(), folder + "ELSEWHERE.DBF"));
+    EXPECT_TRUE(database.kalcat().find(KALCAT, "NEWCAT")) << "while the stamp stands, nothing is looked up again";
 }
 
 TEST_F(NewDatabase, RefusesEveryWriteOnceItIsViewOnly)

@@ -36,6 +36,8 @@ public:
     // Tells whether anybody may have replaced any file of the database since it was read: whoever has the database to
     // himself writes a new number, one that it never had before, before he changes anything. Read from the server.
     std::uint64_t stamp() const { return catalogue_.stamp(); }
+    // The number as it was read with the header, under the hold that has kept it since: no call to the server.
+    std::uint64_t stampAsOpened() const { return catalogue_.stampAsOpened(); }
     // Needs the database to oneself. Returns the new number.
     std::uint64_t stampAnew();
 

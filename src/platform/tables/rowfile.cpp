@@ -73,6 +73,11 @@ std::uint64_t RowFile::readStamp() const
     return littleEndian(bytes.data(), bytes.size());
 }
 
+std::uint64_t RowFile::stampAsOpened() const
+{
+    return littleEndian(&prefixAsRead_[TableHeader::stampAt], 8);
+}
+
 void RowFile::writeStamp(std::uint64_t stamp)
 {
     std::array<char, 8> bytes{};

@@ -41,6 +41,8 @@ public:
 
     // Bytes 12 to 19 of the header, as they are on the server, and a new value for them, which commit() syncs.
     std::uint64_t readStamp() const;
+    // The same bytes as the header's reading found them at the opening.
+    std::uint64_t stampAsOpened() const;
     void writeStamp(std::uint64_t stamp);
 
     // Fills the buffer with whole rows.

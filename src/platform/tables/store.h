@@ -49,6 +49,7 @@ public:
 
     // Bytes 12 to 19 of the header, read without a lock, and written under the write lock.
     std::uint64_t stamp() const { return rows_.readStamp(); }
+    std::uint64_t stampAsOpened() const { return rows_.stampAsOpened(); }
     void writeStamp(std::uint64_t stamp);
 
     // The hold of the table's file, which the table can let go of and take again while its files stay open.

@@ -131,6 +131,11 @@ void Table::writeStamp(std::uint64_t stamp)
     store_->writeStamp(stamp);
 }
 
+std::uint64_t Table::stampAsOpened() const
+{
+    return store_->stampAsOpened();
+}
+
 Table::Table(Table&& other) noexcept = default;
 Table& Table::operator=(Table&& other) noexcept = default;
 Table::~Table() = default;

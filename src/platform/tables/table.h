@@ -135,6 +135,8 @@ public:
     // table, or what it belongs to, to himself may write it.
     std::uint64_t stamp() const;
     void writeStamp(std::uint64_t stamp);
+    // The number as the opening read it, without a call; the table's own hold keeps it so, where it has one.
+    std::uint64_t stampAsOpened() const;
 
     // The rest needs exclusive access.
 
