@@ -13,11 +13,10 @@ namespace {
 
 bool isListed(const Project& project, const Document& document, const PickedFile& file)
 {
-    const QString folder = getDocumentLocation(project, document);
     const QString picked = codepage::decode(codepage::encode(file.name + file.type));
     return std::ranges::any_of(attachmentsOf(project, document.key()), [&](const Row& row) {
         // Only the file itself has the whole of a long type.
-        const QString type = files::extensionOf(findFile(folder, attachmentName(row)).path);
+        const QString type = files::extensionOf(attachmentFile(project, document, row).path);
         return (row[kalatt::ORIGNAME] + type).startsWith(picked, Qt::CaseInsensitive);
     });
 }

@@ -80,6 +80,13 @@ bool Database::isUpgradeClosed() const
     return has(kalpm::table) && versionRow(kalpm())[kalpm::FLAG];
 }
 
+bool Database::isUpgradeUnfinished() const
+{
+    if (!upgradeUnfinished_)
+        upgradeUnfinished_ = structureVersion() == structureText(currentStructure) && !isUpgradeClosed();
+    return *upgradeUnfinished_;
+}
+
 bool Database::has(const TableSpec& spec) const
 {
     return tables_.contains(&spec) || files::exists(dataLocation_ + spec.fileName());
@@ -101,6 +108,7 @@ void Database::closeTables()
     tablesAside_.clear();
     containerAside_.reset();
     openedAt_.reset();
+    upgradeUnfinished_.reset();
     if (access_ != Access::Exclusive)
         container_.reset();
 }
@@ -176,6 +184,7 @@ void Database::forgetTablesAside() const
         paths << table.path();
     tablesAside_.clear();
     openedAt_.reset();
+    upgradeUnfinished_.reset();
     for (const QString& path : paths)
         Table::lookUpAfresh(path);
 }

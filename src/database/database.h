@@ -43,6 +43,12 @@ public:
     bool isNewerThanProgram() const;
     bool isUpgradeClosed() const;
 
+    // The upgrade's closing work is due on a database of the current structure: an upgrade was cut off after its last
+    // step, or an earlier program left the database at this structure. Until it is done, the files of some private
+    // incoming documents may lie where an earlier program put them (see storedfiles.h). Read once for as long as the
+    // container is held, since only a workstation that has the database to itself can change it.
+    bool isUpgradeUnfinished() const;
+
     Container& container() { return openContainer(); }
 
     // Whether the table's file is there.
@@ -134,6 +140,7 @@ private:
     // The structure version that the tables are opened at. It stands while the container is held, which keeps
     // upgrades out, and until an upgrade of this workstation's own closes the tables.
     mutable std::optional<QString> openedAt_;
+    mutable std::optional<bool> upgradeUnfinished_; // as the tables were opened; for as long as openedAt_
 };
 
 } // namespace corvanelle

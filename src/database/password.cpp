@@ -6,6 +6,9 @@
 
 #include <sodium.h>
 
+#include <atomic>
+#include <thread>
+
 namespace corvanelle {
 namespace {
 
@@ -22,6 +25,49 @@ void startSodium()
 QByteArray paddedValue(const QString& typed)
 {
     return passwordValue(typed).leftJustified(passwordLength).toUtf8();
+}
+
+// Each hash takes a tenth of a second and 64 MiB, so a few threads share them.
+std::vector<QString> hashAll(const std::vector<Row>& users, const HashProgress& progress)
+{
+    using namespace std::chrono_literals;
+    std::vector<QString> clear;
+    for (const Row& user : users)
+        clear.push_back(user[kalusr::PASSWORD]);
+    std::vector<QString> hashes(clear.size());
+    std::vector<std::exception_ptr> failures(clear.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> done = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < clear.size(); i = next++) {
+            try {
+                hashes[i] = hashPassword(clear[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            ++done;
+        }
+    };
+    constexpr unsigned mostThreads = 4;
+    const auto all = static_cast<int>(clear.size());
+    const unsigned threads = std::min({std::max(std::thread::hardware_concurrency(), 1U), mostThreads, 1U * all});
+    startSodium();
+    if (progress)
+        progress(0, all);
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 0; i < threads; ++i)
+            workers.emplace_back(work);
+        for (; progress && done < all; std::this_thread::sleep_for(20ms))
+            progress(done, all);
+    }
+    if (progress)
+        progress(all, all);
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return hashes;
 }
 
 } // namespace
@@ -79,14 +125,20 @@ bool holdsClearPasswords(const Table& users)
     return !std::ranges::all_of(users.rows(), [](const Row& user) { return isPasswordHash(user[kalusr::PASSWORD]); });
 }
 
-void hashClearPasswords(Table& users)
+void hashClearPasswords(Table& users, const HashProgress& progress)
 {
     if (!holdsPasswordHashes(users))
         users.ensureColumns(std::array<AnyField, 1>{kalusr::PASSWORD});
+    std::vector<Row> clear;
+    std::ranges::copy_if(users.rows(), std::back_inserter(clear),
+                         [](const Row& user) { return !isPasswordHash(user[kalusr::PASSWORD]); });
+    const std::vector<QString> hashes = hashAll(clear, progress);
     users.locked([&] {
-        for (const Row& user : users.rows().toVector()) {
-            if (const QString stored = user[kalusr::PASSWORD]; !isPasswordHash(stored))
-                users.update(user, {{kalusr::PASSWORD, hashPassword(stored)}});
+        for (std::size_t i = 0; i < clear.size(); ++i) {
+            // Changed or removed meanwhile by another workstation, whose change stands.
+            if (const Row stored = users.row(clear[i].number());
+                stored && stored[kalusr::PASSWORD] == clear[i][kalusr::PASSWORD])
+                users.update(stored, {{kalusr::PASSWORD, hashes[i]}});
         }
     });
 }

@@ -287,6 +287,16 @@ bool WindowDialogs::keepGoing()
     constexpr auto frame = 30ms;
     if (sincePainted_.isValid() && !sincePainted_.hasExpired(frame.count()))
         return true;
+    return paintAndDiscard();
+}
+
+void WindowDialogs::discardInput()
+{
+    paintAndDiscard();
+}
+
+bool WindowDialogs::paintAndDiscard()
+{
     InputSink sink;
     QApplication::processEvents();
     sincePainted_.start();

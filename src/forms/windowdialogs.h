@@ -19,8 +19,11 @@ public:
     std::optional<QString> pickNewFile(const QString& caption, const QString& proposed) override;
     std::optional<QString> pickPrinter(const QString& current) override;
     bool keepGoing() override;
+    void discardInput() override;
 
 private:
+    bool paintAndDiscard(); // false when Esc was pressed
+
     QPointer<QLabel> notice_;
     QElapsedTimer sincePainted_;
 };

@@ -51,6 +51,10 @@ public:
     // False when that was Esc.
     virtual bool keepGoing() = 0;
 
+    // The same at once, however soon after the last: at the end of long work, so that nothing typed meanwhile acts
+    // on what comes next.
+    virtual void discardInput() = 0;
+
     // A box with the exclamation icon.
     void warn(const QString& text, const QString& caption) { show({text, caption}); }
 

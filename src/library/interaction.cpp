@@ -12,7 +12,7 @@ bool DblClick::operator()()
 
 void clearKybd(App& app)
 {
-    app.dialogs.keepGoing();
+    app.dialogs.discardInput();
 }
 
 bool isRemoteSession()

@@ -111,7 +111,7 @@ std::vector<FileMove> movesOf(const Project& project, const Document& document, 
 
     std::vector<FileMove> moves;
     for (const StoredName& name : names) {
-        const StoredFile file = findFile(fromFolder, name);
+        const StoredFile file = findFile(project, document, fromFolder, name);
         if (!file.exists)
             continue;
         // A file that would be taken for this one is as much in the way as one of the very same name.
@@ -123,11 +123,10 @@ std::vector<FileMove> movesOf(const Project& project, const Document& document, 
 
 std::vector<FileMove> movesOfStrays(const Project& project, FolderRule& rule, const Document& document)
 {
-    if (document.direction != Direction::Incoming || document[kalrecd::DOCPUBLIC])
+    const std::optional<Placement> earlier = earlierPlacement(document);
+    if (!earlier)
         return {};
-    Placement bySender = placementOf(document);
-    bySender.owner = document.contact();
-    const QString from = rule.folderOf(bySender);
+    const QString from = rule.folderOf(*earlier);
     const QString to = rule.folderOf(document);
     return from == to ? std::vector<FileMove>() : movesOf(project, document, from, to);
 }
@@ -154,7 +153,7 @@ MoveResult relocate(Project& project, const Document& document, const Values& ch
     if (!stored)
         return {Outcome::DocumentGone};
     const Plan plan = planFor(project, stored, changes);
-    if (missing == MissingFile::Refuse && plan.from != plan.to && !findFile(plan.from, documentName(stored.row)).exists)
+    if (missing == MissingFile::Refuse && plan.from != plan.to && !documentFile(project, stored).exists)
         return {Outcome::FileMissing};
 
     SecondNames names;

@@ -16,13 +16,12 @@ struct FileMove {
 };
 
 // The moves that take a document's file and attachments from one folder to another. Missing files are left out, and
-// a copy record has none.
+// a copy record has none. From the document's own folder they are looked for as findFile looks.
 std::vector<FileMove> movesOf(const Project& project, const Document& document, const QString& fromFolder,
                               const QString& toFolder);
 
-// Earlier programs moved the files of a private or secure incoming document, when it was edited, to the folder that
-// the rule gives with its sender contact (MADEBY) as the owner, rather than its addressee. The moves that take what
-// lies there to the folder that the row gives now: none for any other document.
+// The moves that take what lies at the document's earlierPlacement to the folder that the row gives now: none for any
+// other document.
 std::vector<FileMove> movesOfStrays(const Project& project, FolderRule& rule, const Document& document);
 
 // For runs that have the database to themselves. Returns the move that could not be made; then nothing has moved

@@ -66,14 +66,35 @@ QStringList filesLike(const QString& folder, const StoredName& name)
     return found;
 }
 
+std::optional<Placement> earlierPlacement(const Document& document)
+{
+    if (document.direction != Direction::Incoming || document[kalrecd::DOCPUBLIC])
+        return std::nullopt;
+    Placement bySender = placementOf(document);
+    bySender.owner = document.contact();
+    return bySender;
+}
+
+StoredFile findFile(const Project& project, const Document& document, const QString& folder, const StoredName& name)
+{
+    const StoredFile file = findFile(folder, name);
+    if (file.exists || !project.isUpgradeUnfinished())
+        return file;
+    const std::optional<Placement> earlier = earlierPlacement(document);
+    if (!earlier || folder != getDocumentLocation(project, document))
+        return file;
+    const StoredFile left = findFile(getDocumentLocation(project, *earlier), name);
+    return left.exists ? left : file;
+}
+
 StoredFile documentFile(const Project& project, const Document& document)
 {
-    return findFile(getDocumentLocation(project, document), documentName(document.row));
+    return findFile(project, document, getDocumentLocation(project, document), documentName(document.row));
 }
 
 StoredFile attachmentFile(const Project& project, const Document& document, const Row& attachment)
 {
-    return findFile(getDocumentLocation(project, document), attachmentName(attachment));
+    return findFile(project, document, getDocumentLocation(project, document), attachmentName(attachment));
 }
 
 bool attThere(const Project& project, const Row& attachment)
@@ -134,17 +155,22 @@ QString stagingName()
 
 bool FileCensus::hasFile(const Document& document)
 {
-    const QString folder = rule_.folderOf(document);
     const StoredName name = documentName(document.row);
-    if (!listings_.contains(folder)) {
-        if (files::isThere(folder + name.text()))
-            return true;
-        auto& listing = listings_[folder];
-        for (const QString& file : files::list(folder))
-            listing.insert(files::stemOf(file), file);
-    }
-    return std::ranges::any_of(listings_[folder].values(name.stem),
-                               [&](const QString& file) { return isFileOf(name, file); });
+    const auto isIn = [&](const QString& folder) {
+        if (!listings_.contains(folder)) {
+            if (files::isThere(folder + name.text()))
+                return true;
+            auto& listing = listings_[folder];
+            for (const QString& file : files::list(folder))
+                listing.insert(files::stemOf(file), file);
+        }
+        return std::ranges::any_of(listings_[folder].values(name.stem),
+                                   [&](const QString& file) { return isFileOf(name, file); });
+    };
+    if (isIn(rule_.folderOf(document)))
+        return true;
+    const std::optional<Placement> earlier = project_.isUpgradeUnfinished() ? earlierPlacement(document) : std::nullopt;
+    return earlier && isIn(rule_.folderOf(*earlier));
 }
 
 } // namespace corvanelle

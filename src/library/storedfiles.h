@@ -36,7 +36,18 @@ StoredFile findFile(const QString& folder, const StoredName& name);
 // whatever letter case the file has it.
 QStringList filesLike(const QString& folder, const StoredName& name);
 
-// Pass the original, never a copy record.
+// Earlier programs moved the files of a private or secure incoming document, when it was edited, to the folder that
+// the rule gives with its sender contact (MADEBY) as the owner, rather than its addressee. The upgrade's closing work
+// takes them to the document's own folder; until it is done, every reader looks there too. Nothing for any other
+// document.
+std::optional<Placement> earlierPlacement(const Document& document);
+
+// The file of that name in the folder; and, when the folder is the document's own and the file is not there, where
+// an earlier program may have left it while the upgrade's closing work is due. Where it was looked for first when it
+// is in neither.
+StoredFile findFile(const Project& project, const Document& document, const QString& folder, const StoredName& name);
+
+// Pass the original, never a copy record. Both look as the findFile above does.
 StoredFile documentFile(const Project& project, const Document& document);
 StoredFile attachmentFile(const Project& project, const Document& document, const Row& attachment);
 
@@ -58,11 +69,13 @@ QString stagingName();
 // For a run over many documents: most cost one look at the disk, and no folder is listed twice.
 class FileCensus {
 public:
-    explicit FileCensus(const Project& project) : rule_(project) {}
+    explicit FileCensus(const Project& project) : project_(project), rule_(project) {}
 
+    // Also where an earlier program may have left it, as findFile looks.
     bool hasFile(const Document& document);
 
 private:
+    const Project& project_;
     FolderRule rule_;
     QHash<QString, QMultiHash<QString, QString>> listings_; // by folder, its files by their stems
 };

@@ -57,12 +57,14 @@ void applySchema(Project& project, const TableSpec& spec, Structure structure)
     }
 }
 
-// Until now every file was a letter. KALRECD is made after this, so without it an earlier run may have stopped here.
+// Until now every file was a letter, also that of a deleted row, which may be recalled. KALRECD is made after this,
+// so without it an earlier run may have stopped here.
 void storeExtensions(Project& project)
 {
     Table& documents = project.kalin();
     if (documents.has(kalin::ATTEXT) && project.has(kalrecd::table))
         return;
+    documents.ensureColumns(std::array<AnyField, 1>{kalin::ATTEXT}, {{kalin::ATTEXT, "DOC"}});
     applySchema(project, kalin::table, extensionsStored);
     documents.locked([&] {
         for (const Row& row : documents.rows()) {
@@ -192,14 +194,9 @@ bool upgradeStructure(Project& project, const Report& report)
     });
 }
 
-bool isUpgradeUnfinished(const Database& database)
-{
-    return structureStateOf(database) == StructureState::Current && !database.isUpgradeClosed();
-}
-
 void finishUpgrade(Project& project)
 {
-    if (isUpgradeUnfinished(project))
+    if (project.isUpgradeUnfinished())
         closeUpgrade(project, [](const QString& /*line*/) {});
 }
 

@@ -19,14 +19,11 @@ StructureState structureStateOf(const Database& database);
 // The caller holds the maintenance lock. False, with nothing changed, when somebody else is in the database.
 [[nodiscard]] bool upgradeStructure(Project& project, const std::function<void(const QString&)>& report);
 
-// The upgrade's closing work is due on a database of the current structure: an upgrade was cut off after its last
-// step, or an earlier program left the database at this structure. The work mends what earlier programs left:
+// Does the upgrade's closing work when it is due (Database::isUpgradeUnfinished), for a database that the caller holds
+// alone. The work mends what earlier programs left:
 // - the files of private and secure incoming documents, which their edits moved under the sender contact's code
 //   rather than the addressee's, go to the folder that their rows give; a file that cannot be moved stays;
 // - every blank logical cell, which outside readers take for null, becomes false.
-bool isUpgradeUnfinished(const Database& database);
-
-// Does that work when it is due, for a database that the caller holds alone.
 void finishUpgrade(Project& project);
 
 // Gives TITLE of the users and the contacts its full width. Put off while somebody else is in the database.

@@ -61,13 +61,12 @@ void reportDocumentFile(App& app, const HandBack& result)
 void remove(App& app, const Document& document)
 {
     Project& project = app.project();
-    const QString folder = getDocumentLocation(project, document);
-    const StoredFile own = document.isCopy() ? StoredFile{} : findFile(folder, documentName(document.row));
+    const StoredFile own = document.isCopy() ? StoredFile{} : documentFile(project, document);
     QStringList stored;
     if (own.exists)
         stored << own.path;
     for (const Row& attachment : attachmentsOf(project, document.key())) {
-        if (const StoredFile file = findFile(folder, attachmentName(attachment)); file.exists)
+        if (const StoredFile file = attachmentFile(project, document, attachment); file.exists)
             stored << file.path;
     }
 

@@ -1,10 +1,13 @@
 #include "forms/form.h"
 #include "library/errors.h"
+#include "library/interaction.h"
 #include "shell/banner.h"
 #include "shell/login.h"
 #include "shell/shellforms.h"
 
 namespace corvanelle {
+
+using namespace std::chrono_literals;
 
 std::optional<User> showSecurity(App& app, const QString& proposedCode)
 {
@@ -24,7 +27,15 @@ std::optional<User> showSecurity(App& app, const QString& proposedCode)
     std::optional<User> user;
     int attemptsLeft = 3;
     form.addMainButton("&Enter System", [&] {
-        user = logIn(app.project(), code->value(), password->value());
+        int shown = -1;
+        user = logIn(app.project(), code->value(), password->value(), [&](int done, int all) {
+            if (std::exchange(shown, done) != done)
+                app.dialogs.notify(QString("Securing Passwords... %1 of %2").arg(done).arg(all), 2s);
+            app.dialogs.keepGoing();
+        });
+        clearKybd(app);
+        if (user && user->superUser && awaitsLogInAlone(app.project()))
+            app.dialogs.tell(upgradeWaits, "Updating Database Structure");
         if (user)
             return form.finish();
         if (--attemptsLeft == 0) {

@@ -1,3 +1,4 @@
+#include "attachments/attachments.h"
 #include "database/creation.h"
 #include "database/password.h"
 #include "library/relocation.h"
@@ -10,6 +11,7 @@
 #include "shell/login.h"
 #include "support/faults.h"
 #include "support/forms/driver.h"
+#include "support/programs.h"
 
 namespace corvanelle::test {
 namespace {
@@ -116,16 +118,22 @@ void expectGathered(const Project& project)
     EXPECT_THAT(filesUnderTheSender(), IsEmpty());
 }
 
-// As SUE views each of them in the hub.
+// As SUE views each of them and its attachment, and as the missing-document check and the back-up count them.
 void expectViewable()
 {
     Desk desk;
     desk.enter(folder);
     desk.logIn("SUE");
-    for (const char* number : {"00000011", "00000012", "00000013"})
-        viewDocument(desk.app, {Direction::Incoming, number}, Caller::Hub);
+    FileCensus census(desk.project());
+    for (const Row& attachment : desk.project().kalatt().rows()) {
+        const Document document = findDocument(desk.project(), documentOf(attachment));
+        viewDocument(desk.app, document.key(), Caller::Hub);
+        viewAttachment(desk.app, attachment);
+        EXPECT_TRUE(census.hasFile(document) && attThere(desk.project(), attachment))
+            << document.number().toStdString();
+    }
     EXPECT_THAT(desk.dialogs.takeBoxes(), IsEmpty());
-    EXPECT_EQ(desk.desktop.opened.size(), 3);
+    EXPECT_EQ(desk.desktop.opened.size(), 6);
 }
 
 bool upgrade()
@@ -173,7 +181,7 @@ void expectUpgraded()
     EXPECT_TRUE(project.kalusr().find(KALUSR, "ADMIN")[kalusr::SUPERUSER]);
     EXPECT_FALSE(holdsClearPasswords(project.kalusr()));
     EXPECT_FALSE(files::read(folder + "KALUSR.DBF").contains("SUEPASS"));
-    EXPECT_FALSE(isUpgradeUnfinished(project));
+    EXPECT_FALSE(project.isUpgradeUnfinished());
 }
 
 TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
@@ -190,6 +198,31 @@ TEST(Upgrade, BringsEveryStructureUpToDateWithItsRowsAndFiles)
             EXPECT_THAT(column(Database(folder).kalkeyw().rows(), kalkeyw::KEYWORD), ElementsAre("DRAIN", "ROOF"));
         }
     }
+}
+
+// Read by an outside reader, since the table gives no deleted row.
+QStringList extensionsOfDeletedDocuments()
+{
+    const Finished finished = runProgram("/usr/bin/python3", {"-c", R"(
+import dbfread
+for row in dbfread.DBF('KALIN.DBF').deleted:
+    print(row['DOCNO'], row['ATTEXT']))"},
+                                         folder);
+    EXPECT_EQ(finished.status, 0) << finished.output.toStdString();
+    return finished.output.split('\n', Qt::SkipEmptyParts);
+}
+
+// A deleted row may be recalled, and then its file is found by its extension like any other.
+TEST(Upgrade, GivesTheDeletedDocumentsTheirExtensionToo)
+{
+    const Sandbox sandbox;
+    makeOldDatabase(firstStructure);
+    {
+        Project project(folder);
+        ASSERT_TRUE(project.kalin().remove(project.kalin().row(2)));
+    }
+    ASSERT_TRUE(upgrade());
+    EXPECT_THAT(extensionsOfDeletedDocuments(), ElementsAre("00000002 DOC"));
 }
 
 TEST(Upgrade, ResumesAfterDyingOnTheWay)
@@ -281,6 +314,52 @@ TEST(Upgrade, IsFinishedByTheNextLogInWhereverItWasKilled)
         expectGathered(Project(folder));
         expectViewable();
         EXPECT_THAT(nullLogicals(folder), IsEmpty());
+    }
+}
+
+// While another workstation is in, the closing work waits, and every reader finds the files where they lie.
+TEST(Upgrade, FindsTheFilesUnderTheSenderUntilALogInHasTheDatabaseAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool moved = false; // by the hub, while the work waits; after a killed upgrade second copies would stay
+    };
+    const std::vector<Case> cases = {{"an earlier program's database",
+                                      [] {
+                                          makeOldDatabase(currentStructure);
+                                          fileUnderTheSender();
+                                      },
+                                      true},
+                                     {"an upgrade killed midway through its moves", [] {
+                                          makeOldDatabase(105);
+                                          fileUnderTheSender();
+                                          blankFalseLogicals(folder);
+                                          ASSERT_TRUE(dieAt(4, "JSMITH", [] { std::ignore = upgrade(); }));
+                                      }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Sandbox sandbox;
+        each.make();
+        const QStringList strays = filesUnderTheSender();
+        ASSERT_FALSE(strays.isEmpty());
+
+        auto other = std::make_unique<Desk>("C:\\Desk2\\");
+        other->enter(folder);
+        logInAgain();
+        EXPECT_EQ(filesUnderTheSender(), strays);
+        expectViewable();
+        if (each.moved) {
+            // A move takes them from where they lie.
+            Project project(folder);
+            const Document document = findDocument(project, {Direction::Incoming, "00000011"});
+            ASSERT_EQ(relocate(project, document, {{kalrecd::CATEGORY, "20"}}).outcome, MoveResult::Outcome::Saved);
+        }
+        expectViewable();
+
+        other.reset();
+        logInAgain();
+        expectGathered(Project(folder));
     }
 }
 

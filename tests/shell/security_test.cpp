@@ -95,7 +95,7 @@ TEST_F(LogIn, ReplacesAClearPasswordAsSoonAsItsColumnCanBeWidened)
 // whatever the passwords are.
 TEST_F(LogIn, FinishesTheUpgradeOfAnEarlierProgramsDatabaseAtTheFirstLogInAlone)
 {
-    addUser("JO", {{kalusr::PASSWORD, hashPassword("SECRET")}});
+    addUser("JO", {{kalusr::PASSWORD, hashPassword("SECRET")}, {kalusr::SUPERUSER, true}});
     const Document received =
         addIncoming({{kalrecd::NAMEREF, "JO"}, {kalrecd::MADEBY, "JSMITH"}, {kalrecd::DOCPUBLIC, false}});
     const QString registered = documentFile(project(), received).path;
@@ -111,28 +111,45 @@ TEST_F(LogIn, FinishesTheUpgradeOfAnEarlierProgramsDatabaseAtTheFirstLogInAlone)
     Desk& other = secondDesk();
     EXPECT_TRUE(attempt({{"jo", "secret"}}));
     EXPECT_TRUE(files::exists(edited));
+    EXPECT_THAT(dialogs.takeBoxes(), ElementsAre("Updating Database Structure: " + upgradeWaits));
 
     other.app.leaveProject();
     EXPECT_TRUE(attempt({{"jo", "secret"}}));
+    EXPECT_THAT(dialogs.takeBoxes(), testing::IsEmpty());
     EXPECT_FALSE(files::exists(edited));
     EXPECT_TRUE(documentFile(project(), received).exists);
     EXPECT_THAT(nullLogicals(dataLocation), testing::IsEmpty());
     EXPECT_TRUE(project().isUpgradeClosed());
 }
 
-TEST_F(LogIn, ReplacesOnlyItsOwnClearPasswordWhileAnotherUserIsIn)
+// Their column is wide enough, so the hashing needs nobody else out.
+TEST_F(LogIn, ReplacesEveryClearPasswordWhileAnotherUserIsIn)
 {
     addUser("JO", {{kalusr::PASSWORD, "OLDSECRET"}});
     addUser("SUE", {{kalusr::PASSWORD, "SUEPASS"}});
-    Desk& other = secondDesk();
-    EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
-    EXPECT_TRUE(isPasswordHash(storedPassword()));
-    EXPECT_EQ(storedPassword("SUE"), "SUEPASS");
-
-    other.app.leaveProject();
+    secondDesk();
     EXPECT_TRUE(attempt({{"jo", "oldsecret"}}));
     expectNoPasswordInClear();
     EXPECT_TRUE(attempt({{"sue", "suepass"}}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Each hash takes a while, so the form tells how far it is, and is painted meanwhile.
+TEST_F(LogIn, ShowsTheHashingOfManyPasswordsAsItGoes)
+{
+    constexpr int users = 12;
+    for (int i = 0; i < users; ++i)
+        addUser(QString("U%1").arg(i), {{kalusr::PASSWORD, QString("PASS%1").arg(i)}});
+    int painted = 0;
+    dialogs.onKeepGoing = [&painted] { return ++painted > 0; };
+    EXPECT_TRUE(attempt({{"u3", "pass3"}}));
+    for (const Row& user : project().kalusr().rows())
+        EXPECT_TRUE(isPasswordHash(user[kalusr::PASSWORD])) << user[kalusr::NAMEREF].toStdString();
+    const QStringList progress = dialogs.notices.filter("Securing Passwords");
+    ASSERT_GE(progress.size(), 2);
+    EXPECT_EQ(progress.first(), "Securing Passwords... 0 of 12");
+    EXPECT_EQ(progress.last(), "Securing Passwords... 12 of 12");
+    EXPECT_GE(painted, progress.size());
 }
 
 } // namespace

@@ -299,7 +299,7 @@ void Store::requireExclusive() const
         throw Error(ErrorNumber::WriteRefused, QString("The table %1 is not open for exclusive use.").arg(path()));
 }
 
-void Store::rewrite(Layout layout, Deleted deleted)
+void Store::rewrite(Layout layout, Deleted deleted, const Values& values)
 {
     requireExclusive();
     catchUp();
@@ -312,7 +312,10 @@ void Store::rewrite(Layout layout, Deleted deleted)
     for (RowNumber done = 0; done < rows_.count(); done += numbers.size()) {
         numbers.resize(std::min<std::size_t>(rows_.count() - done, rows_.rowsInBlock()));
         std::iota(numbers.begin(), numbers.end(), done + 1);
-        table.append(read(numbers, deleted));
+        std::vector<Row> rows = read(numbers, deleted);
+        if (!values.empty())
+            std::ranges::for_each(rows, [&](Row& row) { row = row.with(values); }); // deletion marks and all
+        table.append(rows);
     }
     rows_ = table.swapIn();
     attached_ = false;

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] bool holdAgain();
 
     // These need exclusive access.
-    void rewrite(Layout layout, Deleted deleted);
+    // With `values` in every row.
+    void rewrite(Layout layout, Deleted deleted, const Values& values = {});
     void buildTags(const std::vector<WantedTag>& tags);
     void dropTags();
 

@@ -232,14 +232,18 @@ void Table::pack()
     store_->rewrite(store_->layout().including({}), Store::Deleted::Skip);
 }
 
-void Table::ensureColumns(std::span<const AnyField> fields)
+void Table::ensureColumns(std::span<const AnyField> fields, const Values& filled)
 {
     const auto suffices = [this](const AnyField& field) {
         const Column* column = store_->layout().find(field.name);
         return column && (column->type != FieldType::Text || column->width >= field.width);
     };
-    if (!std::ranges::all_of(fields, suffices))
-        store_->rewrite(store_->layout().including(fields), Store::Deleted::Keep);
+    if (std::ranges::all_of(fields, suffices))
+        return;
+    Values added;
+    std::ranges::copy_if(filled, std::back_inserter(added),
+                         [this](const Assignment& value) { return !store_->layout().find(value.field.name); });
+    store_->rewrite(store_->layout().including(fields), Store::Deleted::Keep, added);
 }
 
 void Table::writeBlankLogicalsFalse()

@@ -143,8 +143,9 @@ public:
     // Drops deleted rows and dead memos, and rebuilds every tag.
     void pack();
 
-    // Appends each of these columns that the table lacks, and widens each that it has narrower. Values are kept.
-    void ensureColumns(std::span<const AnyField> fields);
+    // Appends each of these columns that the table lacks, and widens each that it has narrower. Values are kept; the
+    // columns appended take the values of `filled` that name them, in every row, the deleted rows too.
+    void ensureColumns(std::span<const AnyField> fields, const Values& filled = {});
 
     // Writes false into every logical cell that is neither true nor false: outside readers take such a cell, which
     // earlier programs left where they were given nothing, for null. The table is rewritten, deleted rows and all, only

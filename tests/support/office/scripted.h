@@ -40,6 +40,7 @@ public:
     std::optional<QString> pickNewFile(const QString& caption, const QString& proposed) override;
     std::optional<QString> pickPrinter(const QString& current) override;
     bool keepGoing() override { return !onKeepGoing || onKeepGoing(); }
+    void discardInput() override {}
 
 private:
     std::optional<QString> nextPick(const QString& caption, const QString& start);
