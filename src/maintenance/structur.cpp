@@ -1,5 +1,6 @@
 #include "forms/form.h"
 #include "library/errors.h"
+#include "library/interaction.h"
 #include "library/product.h"
 #include "maintenance/maintenancelock.h"
 #include "maintenance/structureforms.h"
@@ -56,6 +57,7 @@ private:
             return upgradeStructure(project(), [this](const QString& line) { report(line); });
         });
         report("Update Completed");
+        clearKybd(app());
         offer(done_);
     }
 
