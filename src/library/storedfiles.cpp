@@ -83,7 +83,8 @@ StoredFile findFile(const Project& project, const Document& document, const QStr
     const std::optional<Placement> earlier = earlierPlacement(document);
     if (!earlier || folder != getDocumentLocation(project, document))
         return file;
-    const StoredFile left = findFile(getDocumentLocation(project, *earlier), name);
+    const QString earlierFolder = getDocumentLocation(project, *earlier);
+    const StoredFile left = earlierFolder == folder ? file : findFile(earlierFolder, name);
     return left.exists ? left : file;
 }
 
