@@ -323,7 +323,7 @@ TEST(Upgrade, FindsTheFilesUnderTheSenderUntilALogInHasTheDatabaseAlone)
     struct Case {
         const char* name;
         std::function<void()> make;
-        bool moved = false; // by the hub, while the work waits; after a killed upgrade second copies would stay
+        bool moved = false; // one document in the hub while the work waits (a killed upgrade may leave second copies)
     };
     const std::vector<Case> cases = {{"an earlier program's database",
                                       [] {
