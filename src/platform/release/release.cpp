@@ -13,6 +13,25 @@ QByteArray leadOf(const QString& programName)
     return (programName + " release ").toLatin1();
 }
 
+struct Candidate {
+    QByteArray program;
+    std::optional<QByteArray> signature;
+    QString fileName;
+};
+
+Offer judge(const Candidate& candidate, const QString& key, const Release& running)
+{
+    if (!candidate.signature)
+        return Offer::NoSignature;
+    if (!minisign::verify(key, *candidate.signature, candidate.program, candidate.fileName))
+        return Offer::BadSignature;
+    const QString programName = candidate.fileName.section('.', 0, 0);
+    const auto stated = statedIn(candidate.program, programName);
+    if (!stated)
+        return Offer::NoRelease;
+    return *stated > running ? Offer::Newer : Offer::NotNewer;
+}
+
 } // namespace
 
 std::optional<Release> Release::parse(const QString& text)
@@ -54,21 +73,6 @@ std::optional<Release> statedIn(const QByteArray& program, const QString& progra
             stated = release;
     }
     return stated;
-}
-
-Offer judge(const Candidate& candidate, const QString& key, const Release& running)
-{
-    if (!minisign::isPublicKey(key))
-        return Offer::NoKey;
-    if (!candidate.signature)
-        return Offer::NoSignature;
-    if (!minisign::verify(key, *candidate.signature, candidate.program, candidate.fileName))
-        return Offer::BadSignature;
-    const QString programName = candidate.fileName.section('.', 0, 0);
-    const auto stated = statedIn(candidate.program, programName);
-    if (!stated)
-        return Offer::NoRelease;
-    return *stated > running ? Offer::Newer : Offer::NotNewer;
 }
 
 Offer judge(const Paths& paths, const Release& running)

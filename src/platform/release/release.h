@@ -40,18 +40,9 @@ enum class Offer {
     NoRelease,    // signed, yet it states no release
 };
 
-struct Candidate {
-    QByteArray program;
-    std::optional<QByteArray> signature; // the .minisig file's text, when there is one
-    QString fileName;                    // as signed, which is also the name in the stamp
-};
-
-// Checks the signature with the minisign public key `key` (the line of base-64 text of its file) before it reads
-// anything of the program.
-Offer judge(const Candidate& candidate, const QString& key, const Release& running);
-
-// Where a program file lies, with its name as signed, the .minisig file that may lie beside it, and the update
-// settings file that gives the key in its line PublicKey=.
+// Where a program file lies, with its name as signed (whose part before the dot is the name in its stamp), the
+// .minisig file that may lie beside it, and the update settings file that gives the minisign public key in its line
+// PublicKey=, as the line of base-64 text of the key's own file.
 struct Paths {
     QString program;
     QString name;
@@ -59,7 +50,8 @@ struct Paths {
     QString settings;
 };
 
-// Reads what there is of them, and judges. Throws Error when a file that is there cannot be read.
+// Reads what there is of them, and judges. Nothing in the program is looked at before its signature is checked.
+// Throws Error when a file that is there cannot be read.
 Offer judge(const Paths& paths, const Release& running);
 
 // A value of the update settings file, whose lines are Name=value. Names ignore letter case and blanks; empty when the
