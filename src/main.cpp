@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+// The program file states its release in these bytes: so a workstation tells what an update offers it.
+[[gnu::used]] static constexpr char releaseStamp[] = "Corvanelle release 1.09C\n";
+
 int main(int argc, char** argv)
 {
     using namespace corvanelle;

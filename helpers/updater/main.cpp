@@ -1,5 +1,7 @@
 // CorvanelleUpdater.EXE. The program starts it, without arguments, and ends. It puts the new program file in place
-// of the old and starts it; whatever goes wrong, the old program stays and is started instead.
+// of the old and starts it; whatever goes wrong, the old program stays and is started instead. The new program is
+// installed only when the update key signed it and it states a later release than the program that this updater
+// came with.
 
 #include "library/programfiles.h"
 #include "library/workstation.h"
@@ -7,6 +9,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/release/release.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -78,17 +81,30 @@ private:
         return {};
     }
 
-    // The copy keeps the date of its source, by which the next start knows that it is up to date.
+    // The copy keeps the date of its source, by which the next start knows it for the program that it runs. It is
+    // checked once it is here, where nobody else can change it.
     bool replaceProgram(const QString& updateFolder) const
     {
         const QString source = updateFolder + programFileName;
         const QString copy = folder_ + systemName + ".NEW";
         const bool replaced = !updateFolder.isEmpty() && files::copy(source, copy, files::Existing::Replace) &&
-                              files::makeExecutable(copy) && files::erase(oldProgram_) &&
-                              files::place(program_, oldProgram_) &&
+                              isSigned(copy, updateFolder + signatureFileName) && files::makeExecutable(copy) &&
+                              files::erase(oldProgram_) && files::place(program_, oldProgram_) &&
                               files::move(copy, program_, files::Existing::Replace);
         files::erase(copy);
         return replaced;
+    }
+
+    bool isSigned(const QString& program, const QString& signature) const
+    try {
+        const release::Paths paths{program, programFileName, signature, folder_ + updateSettingsName};
+        if (release::judge(paths, programRelease()) == release::Offer::Newer)
+            return true;
+        std::cerr << "The new program is not a later release signed with the update key.\n";
+        return false;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return false;
     }
 
     // A program that works erases the hand-over file early in its start. False when it ends without having done so.

@@ -4,7 +4,6 @@
 #include "library/inifile.h"
 #include "library/programfiles.h"
 #include "maintenance/handover.h"
-#include "maintenance/minisign.h"
 #include "maintenance/updateserver.h"
 #include "maintenance/versionpage.h"
 #include "maintenance/zipprogram.h"
@@ -12,6 +11,8 @@
 #include "platform/console/batch.h"
 #include "platform/files/files.h"
 #include "platform/http/http.h"
+#include "platform/release/minisign.h"
+#include "platform/release/release.h"
 
 namespace corvanelle {
 namespace {
@@ -64,8 +65,6 @@ private:
             return stop("Update for WRONG PRODUCT found:" + shown);
         if (!page_.isNewer())
             return stop("No Update found:" + shown, "System up-to-date");
-        if (!page_.isWellFormed())
-            return stop("The Update's version may hold only letters, digits and dots:" + shown);
         return true;
     }
 
@@ -96,8 +95,7 @@ private:
     bool verify()
     {
         const http::Reply signature = http::get(archiveUrl() + ".minisig", patience_);
-        if (page_.namesNewerArchive() &&
-            minisign::verify(server_.publicKey, signature.body, content_, page_.archiveName()))
+        if (minisign::verify(server_.publicKey, signature.body, content_, page_.archiveName()))
             return true;
         files::erase(archive_);
         return stop(("The downloaded update failed verification and has been erased.\n" + signature.error).trimmed());
@@ -105,7 +103,7 @@ private:
 
     bool extract(Console& console)
     {
-        if (!files::erase(program_))
+        if (!files::erase(program_) || !files::erase(signature_))
             return stop("Unable to erase existing system executable successfully");
 
         const QString failure = "Unable to extract system executable successfully";
@@ -118,18 +116,32 @@ private:
         } catch (const Error& error) {
             return stop(failure + "\n\n" + error.message());
         }
-        return files::exists(program_) || stop(failure);
+        return files::exists(program_) ? signsProgram() : stop(failure);
     }
 
+    // The updater and the other workstations check the program itself, by the signature that the archive holds beside
+    // it, and install only a later release than the one that runs.
+    bool signsProgram()
+    {
+        const release::Offer offer = release::judge(
+            {program_, programFileName, signature_, UpdateServer::settingsFile(app_.workstation)}, programRelease());
+        if (offer == release::Offer::Newer)
+            return true;
+        files::erase(program_);
+        return stop(offer == release::Offer::NotNewer
+                        ? "The downloaded update holds no later release than this one."
+                        : "The downloaded update holds no " + programFileName + " signed beside it as " +
+                              signatureFileName + ", and has not been installed.");
+    }
+
+    // The signature goes first: a workstation that starts in between finds beside it the program that it runs, which
+    // it passes over, and not a new program beside an old signature.
     bool passOn()
     {
-        // Other workstations go by the file's date, and theirs may have been installed after this one was built.
-        files::setLastModified(program_, app_.clock.now());
-
         const QString folder = updateFolder(app_.workstation);
         if (folder.isEmpty())
             app_.workstation.ini.updateLocation = tempDirMarker;
-        else if (!copyFile(program_, folder + programFileName))
+        else if (!copyFile(signature_, folder + signatureFileName) || !copyFile(program_, folder + programFileName))
             return stop("Unable to copy the new system executable to " + folder);
         updateIniFile(app_);
         return true;
@@ -140,6 +152,7 @@ private:
     std::chrono::milliseconds patience_;
     QString archive_ = app_.workstation.tempDir + systemName + ".zip";
     QString program_ = app_.workstation.tempDir + programFileName;
+    QString signature_ = app_.workstation.tempDir + signatureFileName;
     VersionPage page_;
     QByteArray content_;
 };

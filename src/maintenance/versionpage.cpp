@@ -36,23 +36,13 @@ VersionPage VersionPage::read(const QString& text)
 
 bool VersionPage::isNewer() const
 {
-    return version + subVersion > programVersion + corvanelle::subVersion;
-}
-
-bool VersionPage::isWellFormed() const
-{
-    static const QRegularExpression other("[^A-Za-z0-9.]");
-    return !(version + subVersion).contains(other);
+    const auto release = release::Release::parse(version + subVersion);
+    return release && *release > programRelease();
 }
 
 QString VersionPage::archiveName() const
 {
     return systemName + releaseName(version, subVersion) + ".zip";
-}
-
-bool VersionPage::namesNewerArchive() const
-{
-    return releaseName(version, subVersion) > releaseName(programVersion, corvanelle::subVersion);
 }
 
 } // namespace corvanelle

@@ -8,17 +8,13 @@ namespace corvanelle {
 struct VersionPage {
     static VersionPage read(const QString& text);
 
-    // Whether the version and sub-version together come after this program's, compared as text.
+    // Whether the version followed by the sub-version is a release, and a later one than this program's. Only such a
+    // page names an archive: one release's alone, since its minor number has two digits, and nothing else of an
+    // address.
     bool isNewer() const;
-
-    // Whether they are fit to go into an address: letters, digits and dots only.
-    bool isWellFormed() const;
 
     // As in Corvanelle110A.zip.
     QString archiveName() const;
-
-    // The name drops the dots, so a page that claims version 10.8 names the genuine archive of version 1.08.
-    bool namesNewerArchive() const;
 
     QString product;
     QString version;

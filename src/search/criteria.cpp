@@ -1,5 +1,6 @@
 #include "search/criteria.h"
 
+#include "library/privacy.h"
 #include "library/storedfiles.h"
 #include "library/texts.h"
 #include "platform/base/codepage.h"
@@ -37,9 +38,19 @@ Test contains(const TextField& field, const QString& text)
     return [field, criterion = Contains(text)](const Row& row) { return criterion.isMetBy(row, field); };
 }
 
-// One test for each given criterion. The comments come last, because they cost a read of their own.
-std::vector<Test> testsOf(const Criteria& criteria, const DirectionTraits& traits)
+// Whether a criterion is given on what the lists hide of a document that the user may not read: its title, their
+// reference, its keywords and its comments.
+bool asksWhatPrivacyHides(const Criteria& criteria)
 {
+    const auto given = [](const QString& criterion) { return !criterion.trimmed().isEmpty(); };
+    return given(criteria.title) || given(criteria.theirRef) || given(criteria.comments) ||
+           std::ranges::any_of(criteria.keywords, given);
+}
+
+// One test for each given criterion. The comments come last, because they cost a read of their own.
+std::vector<Test> testsOf(const App& app, const Criteria& criteria, Direction direction)
+{
+    const DirectionTraits& traits = traitsOf(direction);
     std::vector<Test> tests;
     const auto addIfGiven = [&tests](const QString& criterion, Test test) {
         if (!criterion.trimmed().isEmpty())
@@ -59,6 +70,13 @@ std::vector<Test> testsOf(const Criteria& criteria, const DirectionTraits& trait
     if (criteria.from.isValid() || criteria.to.isValid())
         tests.emplace_back([&](const Row& row) { return betweenDates(row[traits.date], criteria.from, criteria.to); });
     addIfGiven(criteria.comments, contains(kalin::COMMENTS, criteria.comments));
+    // Otherwise a search would tell the user what a private document holds, a letter at a time. Those who see its
+    // title anywhere may find it by what it holds.
+    if (asksWhatPrivacyHides(criteria))
+        tests.emplace_back([&app, direction](const Row& row) {
+            const Document document{direction, row};
+            return mayEdit(app.user, document) || mayRead(app, document);
+        });
     return tests;
 }
 
@@ -79,13 +97,13 @@ std::vector<Row> scan(App& app, Direction direction, const Criteria& criteria, c
 
 std::vector<Row> findDocuments(App& app, Direction direction, const Criteria& criteria)
 {
-    return scan(app, direction, criteria, testsOf(criteria, traitsOf(direction)));
+    return scan(app, direction, criteria, testsOf(app, criteria, direction));
 }
 
 std::vector<Row> findMissingDocuments(App& app, const Criteria& criteria)
 {
     FileCensus census(app.project());
-    std::vector<Test> tests = testsOf(criteria, traitsOf(Direction::Outgoing));
+    std::vector<Test> tests = testsOf(app, criteria, Direction::Outgoing);
     tests.emplace_back([&census](const Row& row) {
         const Document document{Direction::Outgoing, row};
         return !document.isCopy() && !census.hasFile(document);

@@ -30,7 +30,8 @@ struct Criteria {
     QString jobNo;
 };
 
-// Each runs the criteria scan. Private documents are hits like any other.
+// Each runs the criteria scan. A document that the user may not read is a hit like any other, except by a criterion
+// on what privacy hides of it: its title, their reference, its keywords or its comments.
 std::vector<Row> findDocuments(App& app, Direction direction, const Criteria& criteria);
 
 // The outgoing documents whose file is not where the folder rule says. A copy record has none, and is never a hit.

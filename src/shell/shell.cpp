@@ -85,9 +85,13 @@ private:
         writeBuiltInFiles(workstation_);
 
         // An update that has just failed would be tried again without end.
-        if (!followsUpdate && newerProgramWaits(workstation_)) {
+        if (followsUpdate)
+            return;
+        if (const WaitingProgram waiting = newerProgramWaits(workstation_); waiting.isNewer) {
             handOverToUpdater(app_);
             goodbye(app_);
+        } else if (!waiting.refusal.isEmpty()) {
+            app_.dialogs.warn(waiting.refusal, "Update Not Installed");
         }
     }
 

@@ -2,6 +2,7 @@
 #include "platform/files/files.h"
 #include "support/programs.h"
 #include "support/sandbox.h"
+#include "support/updatekey.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -13,11 +14,13 @@ namespace {
 
 using testing::ElementsAre;
 
-// A program that says which it is, and takes the hand-over file as the real one does.
-void writeProgram(const QString& folder, const QByteArray& name)
+// A program that says which it is, and takes the hand-over file as the real one does. A new one is signed.
+void writeProgram(const QString& folder, const QByteArray& name, const QString& release = "1.10A")
 {
-    test::writeScript(folder + "Corvanelle.EXE",
-                      "cd \"$CORVANELLE_HOME\"; echo " + name + " >> STARTED; rm Program/Corvanelle.PAR");
+    test::writeProgram(folder + "Corvanelle.EXE", release,
+                       "cd \"$CORVANELLE_HOME\"; echo " + name + " >> STARTED; rm Program/Corvanelle.PAR");
+    if (name != "old")
+        test::sign(folder + "Corvanelle.EXE");
 }
 
 QByteArray iniWith(const QByteArray& updateFolder)
@@ -29,7 +32,8 @@ class Updater : public testing::Test {
 protected:
     Updater()
     {
-        writeProgram(folder, "old");
+        writeProgram(folder, "old", "1.09C");
+        test::trustUpdateKey(folder);
         EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/CorvanelleUpdater.EXE", updater));
     }
 
@@ -91,11 +95,33 @@ TEST_F(Updater, StartsTheOldProgramWhenTheNewIsOfNoUse)
 {
     expectOldProgramStarted("missing");
 
-    test::writeScript("C:\\Updates\\Corvanelle.EXE", "exit 127");
+    const QString offered = "C:\\Updates\\Corvanelle.EXE";
+    test::writeProgram(offered, "1.10A", "exit 127");
+    test::sign(offered);
     expectOldProgramStarted("ends at once");
 
-    files::write("C:\\Updates\\Corvanelle.EXE", "no program");
+    files::write(offered, "no program\n: Corvanelle release 1.10A\n");
+    test::sign(offered);
     expectOldProgramStarted("cannot be started");
+}
+
+// What the program checked at its start may have been changed since in the update folder.
+TEST_F(Updater, InstallsOnlyALaterReleaseThatTheUpdateKeySigned)
+{
+    const QString offered = "C:\\Updates\\Corvanelle.EXE";
+    writeProgram("C:\\Updates\\", "new", "1.09C");
+    expectOldProgramStarted("not later");
+
+    writeProgram("C:\\Updates\\", "new");
+    files::write(offered, files::read(offered) + '\n');
+    expectOldProgramStarted("changed since it was signed");
+
+    files::erase(offered + ".minisig");
+    expectOldProgramStarted("unsigned");
+
+    test::makeOtherKey("other");
+    test::sign(offered, {"-s", "other.key"});
+    expectOldProgramStarted("signed with another key");
 }
 
 } // namespace

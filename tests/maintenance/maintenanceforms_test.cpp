@@ -5,6 +5,7 @@
 #include "maintenance/maintenanceforms.h"
 #include "maintenance/publisher.h"
 #include "support/forms/driver.h"
+#include "support/updatekey.h"
 
 namespace corvanelle::test {
 namespace {
@@ -144,7 +145,8 @@ TEST_F(MaintenanceForms, TheProgressPanelFollowsTheDownload)
         EXPECT_EQ(form.text("Downloaded thus far"), "1,234,567 bytes (100%)");
         EXPECT_FALSE(app.ending);
 
-        Publisher::publish("Corvanelle110A.zip", makeFile("C:\\Corvanelle.EXE"));
+        writeProgram("C:\\Corvanelle.EXE", "1.10A");
+        Publisher::publish("Corvanelle110A.zip", "C:\\Corvanelle.EXE");
         form.click(check, Visit{"CONSOLE"});
     };
     open(showOnlineUpdate, {{"ONLINEUPDATE", update}});

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "support/programs.h"
+#include "support/updatekey.h"
 
 #include <QTcpSocket>
 
@@ -13,11 +14,8 @@ namespace corvanelle::test {
 Publisher::Publisher(const Workstation& workstation)
 {
     files::makeFolder(root + "shdata\\");
-    EXPECT_EQ(runProgram("minisign", {"-G", "-W", "-p", "known.pub", "-s", "known.key"}).status, 0);
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-    files::write(workstation.whereAmI + "CorvanelleUpdate.INI",
-                 "Server=http://127.0.0.1:" + QByteArray::number(server_.serverPort()) +
-                     "\r\nPublicKey=" + files::read("C:\\known.pub").split('\n').value(1));
+    trustUpdateKey(workstation.whereAmI, "http://127.0.0.1:" + QString::number(server_.serverPort()));
 
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
         QTcpSocket* socket = server_.nextPendingConnection();
@@ -31,18 +29,19 @@ void Publisher::announce(const QString& version, const QString& subVersion)
                  ("PRODUCT: Corvanelle\nVERSION: " + version + "\nSUBVER : " + subVersion).toUtf8());
 }
 
-QString Publisher::publish(const QString& archiveName, const QString& file)
+QString Publisher::publish(const QString& archiveName, const QString& file, bool signsFile)
 {
     QString archive = root + "shdata\\" + archiveName;
     files::erase(archive);
-    EXPECT_EQ(runProgram("zip", {"-j", files::hostPath(archive), files::hostPath(file)}).status, 0);
+    QStringList packed = {files::hostPath(file)};
+    files::erase(file + ".minisig");
+    if (signsFile) {
+        sign(file);
+        packed << files::hostPath(file + ".minisig");
+    }
+    EXPECT_EQ(runProgram("zip", QStringList{"-j", files::hostPath(archive)} + packed).status, 0);
     sign(archive);
     return archive;
-}
-
-void Publisher::sign(const QString& file, const QStringList& options)
-{
-    EXPECT_EQ(runProgram("minisign", QStringList{"-S", "-m", files::hostPath(file)} + options).status, 0);
 }
 
 void Publisher::answer(QTcpSocket& socket)

@@ -20,11 +20,9 @@ public:
     // Writes the version page.
     static void announce(const QString& version, const QString& subVersion);
 
-    // Packs the file into an archive of this name, signs that, and returns its path.
-    static QString publish(const QString& archiveName, const QString& file);
-
-    // Signs the file, with a key that the workstation may or may not know.
-    static void sign(const QString& file, const QStringList& options = {"-s", "known.key"});
+    // Packs the file into an archive of this name, with the file's signature unless it is not to sign it, signs the
+    // archive, and returns its path.
+    static QString publish(const QString& archiveName, const QString& file, bool signsFile = true);
 
     Manner manner = Manner::Sound;
     QStringList requests;

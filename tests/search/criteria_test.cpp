@@ -1,4 +1,5 @@
 #include "forms/windowdialogs.h"
+#include "library/privacy.h"
 #include "library/storedfiles.h"
 #include "platform/files/files.h"
 #include "search/criteria.h"
@@ -110,6 +111,60 @@ TEST_F(Scans, AgreeWithAPlainFilterAndKeepTheTagsOrder)
             fruitful += expected.isEmpty() ? 0 : 1;
         }
         EXPECT_GT(fruitful, 100);
+    }
+}
+
+// A search that a private document met on what the user may not read would spell its title out, a search at a time.
+TEST_F(Scans, FindAPrivateDocumentByWhatItHoldsOnlyForThoseWhoMayReadIt)
+{
+    addUser("ANN");
+    addUser("BOB");
+    addUser("CAROL");
+    addUser("BOSS", {{kalusr::SUPERUSER, true}});
+    for (const Direction direction : {Direction::Outgoing, Direction::Incoming}) {
+        SCOPED_TRACE(direction == Direction::Outgoing ? "outgoing" : "incoming");
+        const DirectionTraits& traits = traitsOf(direction);
+        const Values privately = {{kalin::DOCNO, "00000011"},
+                                  {kalin::DOCPUBLIC, false},
+                                  {traits.owner, "BOB"},
+                                  {kalin::ENTEREDBY, "BOB"},
+                                  {kalin::DOCTITLE, "TENDER INVOICE CLADDING"},
+                                  {kalin::OTHREF, "T/0011"},
+                                  {kalin::KEYWORD2, "CLADDING"},
+                                  {kalin::COMMENTS, "Priced by the square metre"}};
+        const Document tender = direction == Direction::Outgoing ? addOutgoing(privately) : addIncoming(privately);
+        project().kalis().append(
+            {{kalis::DOCNO, tender.number()}, {kalis::COMPREF, traits.marker}, {kalis::NAMEREF, "CAROL"}});
+
+        // Who finds it by each criterion: the owner, a superuser and a recipient by all; anybody else by those that
+        // the lists show of it.
+        const QStringList everybody = {"ANN", "BOB", "CAROL", "BOSS"};
+        const QStringList readers = {"BOB", "CAROL", "BOSS"};
+        for (const auto& [criteria, finders] : std::initializer_list<std::pair<Criteria, QStringList>>{
+                 {{.title = "invoice"}, readers},
+                 {{.theirRef = "t/00"}, readers},
+                 {{.keywords = {"CLADDING"}}, readers},
+                 {{.comments = "square"}, readers},
+                 {{.company = "ACME", .title = " "}, everybody}, // a blank criterion is none
+                 {{.company = "ACME", .type = "LETTER", .category = "GEN"}, everybody}}) {
+            for (const QString& user : everybody) {
+                logIn(user);
+                const std::vector<Row> hits = findDocuments(app, direction, criteria);
+                ASSERT_EQ(hits.size(), finders.contains(user) ? 1 : 0) << user.toStdString();
+                if (!hits.empty()) {
+                    // The result list masks it for all but its owner and a superuser, a recipient included.
+                    EXPECT_EQ(docTitle(app.user, {direction, hits[0]}) == privateTitle,
+                              user == "ANN" || user == "CAROL");
+                }
+            }
+        }
+        logIn("ANN");
+        files::erase(documentFile(project(), tender).path);
+        if (direction == Direction::Outgoing) {
+            EXPECT_THAT(numbersOf(findMissingDocuments(app, {.company = "ACME"})), ElementsAre("00000011"));
+            EXPECT_THAT(numbersOf(findMissingDocuments(app, {.title = "cladding"})), testing::IsEmpty());
+        }
+        logIn("ADMIN");
     }
 }
 

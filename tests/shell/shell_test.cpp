@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "support/forms/driver.h"
 #include "support/secondprocess.h"
+#include "support/updatekey.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -135,14 +136,31 @@ TEST_F(Run, TouchesNothingWhileAnotherCopyRuns)
 TEST_F(Run, HandsOverToTheUpdaterButNotStraightAfterAFailedUpdate)
 {
     makeFile(program + "Corvanelle.INI", QByteArray("\r\n").repeated(13) + "C:\\Updates\\");
-    makeFile("C:\\Updates\\Corvanelle.EXE");
-    QFile old(files::hostPath(makeFile(program + "Corvanelle.EXE")));
-    ASSERT_TRUE(old.open(QFile::ReadOnly) && old.setFileTime(clock.now(), QFile::FileModificationTime));
+    test::trustUpdateKey(program);
+    writeProgram("C:\\Updates\\Corvanelle.EXE", "1.10A");
+    sign("C:\\Updates\\Corvanelle.EXE");
+    makeFile(program + "Corvanelle.EXE");
 
     run({"-S"}, {});
     app.ending = false;
     run({"-S"}, {leaveList});
     EXPECT_THAT(desktop.started, ElementsAre(ElementsAre(program + "CorvanelleUpdater.EXE")));
+    EXPECT_THAT(dialogs.takeBoxes(), IsEmpty());
+}
+
+TEST_F(Run, SaysWhyItStartsAsItIsWhenTheUpdateFolderHoldsAnUnsignedProgram)
+{
+    makeFile(program + "Corvanelle.INI", QByteArray("\r\n").repeated(13) + "C:\\Updates\\");
+    test::trustUpdateKey(program);
+    writeProgram("C:\\Updates\\Corvanelle.EXE", "1.10A");
+    makeFile(program + "Corvanelle.EXE");
+
+    run({"-S"}, {leaveList});
+    EXPECT_THAT(desktop.started, IsEmpty());
+    EXPECT_THAT(dialogs.takeBoxes(),
+                ElementsAre("Update Not Installed: The update folder C:\\Updates\\ holds a Corvanelle.EXE other than "
+                            "the one that this workstation runs, but no signature Corvanelle.EXE.minisig beside it.\n\n"
+                            "It has not been installed, and Corvanelle starts as it is."));
 }
 
 class Entry : public Run {

@@ -9,7 +9,7 @@ namespace corvanelle::minisign {
 bool isPublicKey(const QString& key);
 
 // Whether `signatureFile`, the text of a .minisig file, proves that the key's owner signed this content under this
-// file name.
+// file name, in any letter case as the system's file names go.
 [[nodiscard]] bool verify(const QString& key, const QByteArray& signatureFile, const QByteArray& content,
                           const QString& fileName);
 

@@ -1,4 +1,4 @@
-#include "maintenance/minisign.h"
+#include "platform/release/minisign.h"
 
 #include <QList>
 
@@ -71,10 +71,13 @@ bool verify(const QString& key, const QByteArray& signatureFile, const QByteArra
 
     const QByteArray trusted = lines[2].sliced(trustedPrefix.size());
     const bool signsDigest = signature->algorithm == "ED";
+    const auto namesFile = [&fileName](const QByteArray& part) {
+        return QString::fromUtf8(part).compare("file:" + fileName, Qt::CaseInsensitive) == 0;
+    };
     return signature->keyId == publicKey->keyId &&
            isSigned(signsDigest ? digestOf(content) : content, signature->value, *publicKey) &&
            isSigned(signature->value + trusted, QByteArray::fromBase64(lines.value(3)), *publicKey) &&
-           trusted.split('\t').contains("file:" + fileName.toUtf8());
+           std::ranges::any_of(trusted.split('\t'), namesFile);
 }
 
 } // namespace corvanelle::minisign
