@@ -27,6 +27,8 @@ class Index {
 public:
     Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows);
 
+    const QString& path() const { return file_.path(); }
+
     // Catches up with other workstations, the row count included. Afterwards the index may be stale.
     void refresh();
 
