@@ -71,8 +71,8 @@ void Index::load()
         adopt(found);
         rows_.file().trustCache(followsChanges);
         file_.trustCache(followsChanges);
-        if (found.rowsCovered != Stamp::marked)
-            rows_.requireCounted(found.rowsCovered.value_or(0));
+        if (found.rowsCovered && *found.rowsCovered != Stamp::marked)
+            rows_.requireCounted(*found.rowsCovered);
         isSound = stamp_.rowsCovered.value_or(count_) == count_;
         try {
             tags_ = readTags();
