@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <climits>
+
 namespace corvanelle::test {
 namespace {
 
@@ -41,7 +44,8 @@ Outcome actUntilDeath(int step, const Trial& trial)
 
 } // namespace
 
-FaultAt::FaultAt(Fault fault, int step, std::string onPath) : fault_(fault), step_(step), onPath_(std::move(onPath))
+FaultAt::FaultAt(Fault fault, int step, std::string onPath, OnPath counted)
+    : fault_(fault), step_(step), onPath_(std::move(onPath)), counted_(counted)
 {
     armed = this;
 }
@@ -58,15 +62,32 @@ bool FaultAt::strikes(Step step, const char* path, const char* otherPath)
     const auto names = [](const char* given) {
         return given != nullptr && std::string_view(given).find(armed->onPath_) != std::string_view::npos;
     };
-    if (!armed->onPath_.empty() && !names(path) && !names(otherPath))
+    if (!armed->onPath_.empty() && (armed->counted_ == OnPath::Syncs || (!names(path) && !names(otherPath))))
         return false;
-    if (++armed->steps_ < armed->step_)
+    return armed->count(step);
+}
+
+bool FaultAt::strikesSync(int descriptor)
+{
+    if (armed == nullptr || armed->counted_ != OnPath::Syncs || armed->onPath_.empty())
+        return strikes(Step::Other);
+    std::array<char, PATH_MAX> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t size = ::readlink(link.c_str(), path.data(), path.size() - 1);
+    if (size < 0 || std::string_view(path.data(), size).find(armed->onPath_) == std::string_view::npos)
         return false;
-    if (armed->fault_ == Fault::Die)
+    return armed->count(Step::Other);
+}
+
+bool FaultAt::count(Step step)
+{
+    if (++steps_ < step_)
+        return false;
+    if (fault_ == Fault::Die)
         ::_exit(diedStatus);
-    const bool isFull = armed->fault_ == Fault::DiskFull;
+    const bool isFull = fault_ == Fault::DiskFull;
     errno = isFull ? ENOSPC : EIO;
-    return armed->steps_ == armed->step_ || (isFull && step == Step::Write);
+    return steps_ == step_ || (isFull && step == Step::Write);
 }
 
 int tryEachStep(Fault fault, const Trial& trial)

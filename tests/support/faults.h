@@ -14,10 +14,13 @@ enum class Fault {
 };
 
 // While it lives, the step of this number goes wrong; the first is 1. Fault::Die needs a process of its own.
-// With `onPath`, only the steps that name a file whose host path contains it count: renames, links and unlinks.
+// With `onPath`, only the steps that name a file whose host path contains it count: renames, links and unlinks; or,
+// with OnPath::Syncs, only the syncs of such a file.
 class FaultAt {
 public:
-    FaultAt(Fault fault, int step, std::string onPath = {});
+    enum class OnPath { Names, Syncs };
+
+    FaultAt(Fault fault, int step, std::string onPath = {}, OnPath counted = OnPath::Names);
     FaultAt(const FaultAt&) = delete;
     FaultAt& operator=(const FaultAt&) = delete;
     ~FaultAt();
@@ -27,11 +30,15 @@ public:
     // For the linker's stand-ins: counts a step and says whether it is to fail.
     enum class Step { Write, Other };
     static bool strikes(Step step, const char* path = nullptr, const char* otherPath = nullptr);
+    static bool strikesSync(int descriptor);
 
 private:
+    bool count(Step step);
+
     Fault fault_;
     int step_;
     std::string onPath_;
+    OnPath counted_;
     int steps_ = 0;
 };
 

@@ -27,9 +27,9 @@ int __wrap_ftruncate(int descriptor, off_t size)
     return FaultAt::strikes(FaultAt::Step::Other) ? -1 : __real_ftruncate(descriptor, size);
 }
 
-int __wrap_fsync(int /*descriptor*/)
+int __wrap_fsync(int descriptor)
 {
-    return FaultAt::strikes(FaultAt::Step::Other) ? -1 : 0;
+    return FaultAt::strikesSync(descriptor) ? -1 : 0;
 }
 
 int __wrap_fdatasync(int descriptor)

@@ -59,9 +59,20 @@ bool isDecidedLogical(std::string_view cell)
     return cell.size() == 1 && std::string_view("TtYyFfNn").find(cell.front()) != std::string_view::npos;
 }
 
-BlockNumber blockIn(std::string_view cell)
+BlockNumber blockIn(std::string_view cell, const QString& table)
 {
-    return static_cast<BlockNumber>(cell.size() == 4 ? littleEndian(cell.data(), 4) : numberIn(cell));
+    if (cell.size() == 4)
+        return static_cast<BlockNumber>(littleEndian(cell.data(), 4));
+    // Right-aligned digits. Ten of them hold more than a block number can be: one that did not fit would be taken for
+    // another row's memo.
+    std::string_view digits = unpadded(cell);
+    digits.remove_prefix(std::min(digits.find_first_not_of(' '), digits.size()));
+    std::uint64_t number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9' || (number = number * 10 + (digit - '0')) > UINT32_MAX)
+            throw damaged(table, "one of its rows points at a memo by no block number");
+    }
+    return static_cast<BlockNumber>(number);
 }
 
 std::string dateCell(QDate date)

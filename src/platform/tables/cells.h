@@ -12,7 +12,9 @@ bool logicalIn(std::string_view cell);
 // Whether the cell says true or false. Earlier programs left blank the logicals that they were not given, and outside
 // readers take such a cell for null.
 bool isDecidedLogical(std::string_view cell);
-BlockNumber blockIn(std::string_view cell);
+
+// A cell that holds no block number is damage to `table`.
+BlockNumber blockIn(std::string_view cell, const QString& table);
 
 // Eight digits, or eight blanks for no date.
 std::string dateCell(QDate date);

@@ -74,8 +74,10 @@ void FileLock::Unlock::operator()(const files::File* file) const noexcept
         if (publish)
             publish();
     } catch (const Error&) {
-        // What the caller was told is saved has been synced already; what may be missing makes an index look stale,
-        // and so rebuilt, to the next reader.
+        // Nothing that another workstation must not miss is left to it: the rows, their memos, and the index's mark
+        // or counter that announces them were synced before. What may be missing is the index's last stamp, without
+        // which the next to find it takes the index for marked and rebuilds it; or what a rollback took back of a
+        // change whose caller was told that it failed.
     }
     file->unlock();
 }

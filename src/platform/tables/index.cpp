@@ -71,6 +71,8 @@ void Index::load()
         adopt(found);
         rows_.file().trustCache(followsChanges);
         file_.trustCache(followsChanges);
+        if (found.rowsCovered && *found.rowsCovered != Stamp::marked)
+            rows_.requireCounted(*found.rowsCovered);
         isSound = stamp_.rowsCovered.value_or(count_) == count_;
         try {
             tags_ = readTags();
@@ -234,11 +236,12 @@ void Index::change(RowNumber number, const char* stored, const char* changed, co
     }
 }
 
-// A new count outdates a stamp that states the old one, so that mark need not wait for the disk.
+// The raised counter is on the server before the new count: whoever finds the counter unchanged takes the count that
+// they know, and a client that caches writes may send the index's after the table's.
 void Index::prepareCommit()
 {
     if (rows_.hasGrown() && (file_.isOpen() || !tags_.empty()))
-        mark(stamp_.rowsCovered ? Mark::Written : Mark::Synced);
+        mark(Mark::Synced);
 }
 
 void Index::commit(bool rowsChanged)
@@ -259,10 +262,13 @@ void Index::commit(bool rowsChanged)
 
 void Index::announceChange()
 {
-    if (announced_ || mark_ != Mark::None || !file_.isOpen() || !stamp_.rowsCovered)
+    if (announced_ || !file_.isOpen() || !stamp_.rowsCovered)
         return;
+    if (mark_ != Mark::None)
+        return mark(Mark::Synced); // whose counter is raised too
     const Stamp next{stamp_.counter + 1, stamp_.rowsCovered};
     file_.writeStamp(next);
+    file_.sync(durabilityOf(access_)); // on the server before the row, or a client that caches writes may send it after
     adopt(next);
     announced_ = true;
 }

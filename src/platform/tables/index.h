@@ -27,6 +27,8 @@ class Index {
 public:
     Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows);
 
+    const QString& path() const { return file_.path(); }
+
     // Catches up with other workstations, the row count included. Afterwards the index may be stale.
     void refresh();
 
@@ -60,8 +62,9 @@ public:
     // What commit() does, for a caller who needs to hear of a failure.
     void save();
 
-    // To be called before a row changes in place, whether or not its keys do: a writer that dies afterwards leaves
-    // the counter raised, so that nobody goes on trusting what they cached of the row. Once a lock is enough.
+    // To be called before a row changes in place, whether or not its keys do: the raised counter is on the server
+    // before the row, so that a writer that dies afterwards leaves nobody trusting what they cached of the row. Once a
+    // lock is enough. When it fails, the row must not be written.
     void announceChange();
 
     // See files::File::publish().

@@ -79,6 +79,21 @@ std::vector<Row> Ordering::sorted(std::vector<Row> rows) const
     return result;
 }
 
+void Ordering::requireKeys(std::string_view entries, std::span<const Row> rows) const
+{
+    if (!tag_ || !tag_->key)
+        return;
+    std::string key;
+    for (const Row& row : rows) {
+        key.clear();
+        tag_->key->appendKey(key, RowBlock::bytesOf(row));
+        key.resize(tag_->keyLength);
+        if (entries.substr(0, tag_->keyLength) != key)
+            throw damaged(store_.index().path(), "it does not agree with its table");
+        entries.remove_prefix(entrySize());
+    }
+}
+
 std::string Ordering::collect(const Stretch& stretch, int most) const
 {
     if (tag_)

@@ -21,6 +21,10 @@ public:
 
     std::vector<Row> sorted(std::vector<Row> rows) const;
 
+    // Throws unless each row, the deleted ones among them, has the key of its entry: a sound stamp does not vouch for
+    // every byte of the pages.
+    void requireKeys(std::string_view entries, std::span<const Row> rows) const;
+
     // As of a BTree.
     std::string collect(const Stretch& stretch, int most) const;
     double shareBefore(std::string_view bound) const;

@@ -18,8 +18,13 @@ std::string RowBlock::valueOf(const char* row, const Column& column) const
         return std::string(unpadded(column.in(row)));
     if (const auto unsaved = unsavedMemos.find(column.name); unsaved != unsavedMemos.end())
         return unsaved->second;
-    const BlockNumber block = blockIn(column.in(row));
+    const BlockNumber block = blockOf(row, column);
     return block == 0 ? std::string() : std::string(MemoFile::Reader(*memos).read(block).data);
+}
+
+BlockNumber RowBlock::blockOf(const char* row, const Column& column) const
+{
+    return blockIn(column.in(row), table);
 }
 
 } // namespace corvanelle::tables

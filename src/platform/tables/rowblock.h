@@ -25,7 +25,11 @@ struct RowBlock {
     // The bytes of a row's value, wherever they are kept, without padding.
     std::string valueOf(const char* row, const Column& column) const;
 
+    // Of a column in the memo file; 0 for none.
+    BlockNumber blockOf(const char* row, const Column& column) const;
+
     std::shared_ptr<const Layout> layout;
+    QString table; // the path of the file that holds the rows, for the errors that name it
     std::shared_ptr<const MemoFile> memos;
     std::shared_ptr<const void> memory;              // in which the rows lie
     std::map<std::string, std::string> unsavedMemos; // by column: those given to Row::with()

@@ -91,7 +91,7 @@ std::vector<BlockNumber> copyStoredMemos(std::span<const Row> models, Plans& pla
         for (const Plan::Pair& pair : plans.of(model).memos) {
             if (!isStoredMemo(pair, model))
                 continue;
-            if (const BlockNumber block = blockIn(pair.from->in(RowBlock::bytesOf(model))))
+            if (const BlockNumber block = RowBlock::of(model)->blockOf(RowBlock::bytesOf(model), *pair.from))
                 copies.push_back({RowBlock::of(model)->memos.get(), block, places});
             ++places;
         }

@@ -185,6 +185,12 @@ void RowFile::dropLeftOvers()
         cutAfter(count_);
 }
 
+void RowFile::requireCounted(RowNumber covered) const
+{
+    if (covered > count_ && hasLeftOvers())
+        throw damaged(file_.path(), "its row count is lower than its index says");
+}
+
 // The length that the last refresh found goes with the count that it found, if no row has been added or cut since.
 bool RowFile::hasLeftOvers() const
 {

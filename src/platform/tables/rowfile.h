@@ -55,9 +55,14 @@ public:
 
     // Takes away whatever lies beyond the counted rows: what a writer left that died between its rows and the count.
     // Programs that read up to the end mark would take it for rows. Needs the write lock, under which no living
-    // writer has rows beyond the count, and the count as it is now.
+    // writer has rows beyond the count, and the count as it is now, which requireCounted() has checked against the
+    // index.
     void dropLeftOvers();
     bool hasLeftOvers() const;
+
+    // A writer marks the index before the count grows, so rows beyond the count that a sound index covers were
+    // never left by one: the count is damaged, and they are real rows. Throws then, before anything cuts them.
+    void requireCounted(RowNumber covered) const;
 
     void commit();
 

@@ -49,7 +49,12 @@ std::vector<Row> Rows::consume(int most)
         entry = rest.substr(0, ordering.entrySize());
         numbers.push_back(rowNumberOf(entry));
     }
-    std::vector<Row> rows = table->read(numbers);
+    const bool byTag = !stretch_.tag.empty();
+    std::vector<Row> rows = table->read(numbers, byTag ? Store::Deleted::Keep : Store::Deleted::Skip);
+    if (byTag) {
+        ordering.requireKeys(entries, rows);
+        std::erase_if(rows, [](const Row& row) { return *RowBlock::bytesOf(row) == Layout::deletedMark; });
+    }
     if (std::ssize(numbers) < most)
         stretch_.high.clear();
     else if (stretch_.backwards)

@@ -158,7 +158,7 @@ std::vector<Row> Store::read(std::span<const RowNumber> numbers, Deleted deleted
         rows_.read(numbers[first], bytes.subspan(first * length, (end - first) * length));
     }
 
-    const auto block = std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, memos_, buffer});
+    const auto block = std::make_shared<const RowBlock>(RowBlock{rows_.header().layout, path(), memos_, buffer});
     std::vector<Row> rows;
     rows.reserve(numbers.size());
     const char* row = bytes.data();
@@ -248,10 +248,12 @@ Row Store::update(const Row& stored, const Values& values)
     put(after, values, stored);
     if (memos_ && memos_->flush() && rows_.isCommitted(stored.number()))
         memos_->sync();
-    if (rows_.isCommitted(stored.number()))
-        index_->announceChange();
-    index_->change(stored.number(), before.data(), after.data(),
-                   [&] { rows_.overwrite(stored.number(), before, after); });
+    // A change of key marks the index, and syncs the mark, before the row is written; that raises the counter too.
+    index_->change(stored.number(), before.data(), after.data(), [&] {
+        if (rows_.isCommitted(stored.number()))
+            index_->announceChange();
+        rows_.overwrite(stored.number(), before, after);
+    });
     return rowOf(std::move(after), stored.number());
 }
 
@@ -280,7 +282,7 @@ void Store::put(std::string& row, const Values& values, const Row& stored)
 
 Row Store::rowOf(std::string bytes, RowNumber number) const
 {
-    return RowBlock::single({rows_.header().layout, memos_}, std::move(bytes), number);
+    return RowBlock::single({rows_.header().layout, path(), memos_}, std::move(bytes), number);
 }
 
 void Store::writeStamp(std::uint64_t stamp)

@@ -65,6 +65,50 @@ TEST(Damage, IsAnErrorThatNamesTheFile)
     }
 }
 
+// A dying writer leaves rows beyond the count only before its index is marked, so rows beyond the count that a sound
+// index covers mean a damaged count: no opening may hide them, nor cut them as a dead writer's.
+TEST(Damage, ToTheCountCutsNoRowThatTheIndexCovers)
+{
+    const test::Sandbox sandbox;
+    const Model model = make(5);
+    const QByteArray made = files::read(tablePath);
+    patch(tablePath, 4, bytesOf(1));
+    for (const Access access : {Access::ReadOnly, Access::Shared, Access::Exclusive}) {
+        for (const bool kept : {false, true}) {
+            std::optional<files::KeptLocks> step;
+            if (kept)
+                step.emplace();
+            EXPECT_THAT([&] { open(access); }, failsWith(ErrorNumber::FileDamaged, tablePath))
+                << static_cast<int>(access) << kept;
+        }
+    }
+    EXPECT_EQ(files::read(tablePath).mid(8), made.mid(8));
+    patch(tablePath, 4, bytesOf(5));
+    expectAgreement(open(), model);
+}
+
+// Ten digits can say more than a block number holds.
+TEST(Damage, ToAMemoBlockNumberOfTenDigitsIsAnError)
+{
+    const test::Sandbox sandbox;
+    constexpr TextField wideNotes{{"NOTES", FieldType::Memo, 10}};
+    constexpr int cellAt = 32 + 2 * 32 + 1 + 263 + 1 + 8;
+    constexpr int wideRowLength = 1 + 8 + 10;
+    {
+        Table table = Table::create(tablePath, Access::Shared, std::array<AnyField, 2>{DOCNO, wideNotes});
+        table.append({{DOCNO, "1"}, {wideNotes, "its own note"}});
+        table.append({{DOCNO, "2"}, {wideNotes, "another row's note"}});
+    }
+    const QByteArray second = files::read(tablePath).mid(cellAt + wideRowLength, 10);
+    const std::string beyond = std::to_string(second.trimmed().toULongLong() + (1ULL << 32));
+    for (const std::string& cell : {std::string(10 - beyond.size(), ' ') + beyond, std::string("        8x")}) {
+        patch(tablePath, cellAt, cell);
+        const Table table(tablePath, Access::ReadOnly);
+        EXPECT_THAT([&] { table.row(1)[wideNotes]; }, failsWith(ErrorNumber::FileDamaged, tablePath)) << cell;
+        EXPECT_EQ(table.row(2)[wideNotes], "another row's note");
+    }
+}
+
 TEST(Damage, ToAnIndexIsMendedByAPackOrByAWriteThatMeetsIt)
 {
     const test::Sandbox sandbox;

@@ -159,6 +159,32 @@ TEST(AppendingMany, TakesBackTheBlocksBeforeTheOneThatFails)
     expectAgreement(table, model);
 }
 
+// Other workstations trust what they cached of the rows while the index's counter stands, so the raised counter
+// reaches the server before the row or the count that it announces. Where it cannot, neither is written.
+TEST(TheChangeCounter, IsSyncedBeforeTheRowsThatItAnnounces)
+{
+    const std::vector<std::pair<const char*, std::function<void(Table&)>>> writes = {
+        {"an update of no key",
+         [](Table& table) {
+             table.update(table.row(7), {{NOTES, "changed"}});
+         }},
+        {"a removal", [](Table& table) { table.remove(table.row(7)); }},
+        {"an append", [](Table& table) { table.append(Letter::invent(41).values()); }},
+    };
+    for (const auto& [name, write] : writes) {
+        const test::Sandbox sandbox;
+        const Model model = make(40);
+        const QByteArray rows = files::read(tablePath).mid(4); // after the day of the last change
+        {
+            Table table = open();
+            const test::FaultAt fault(Fault::Fail, 1, "LETTERS.CDX", test::FaultAt::OnPath::Syncs);
+            EXPECT_THROW(write(table), Error) << name;
+        }
+        EXPECT_EQ(files::read(tablePath).mid(4), rows) << name;
+        expectAgreement(open(), model);
+    }
+}
+
 // The next opening is not the only one that has to cope: so do the table that failed and those that were open.
 TEST(AFullDisk, LeavesOpenTablesReadableAndAbleToCarryOn)
 {
