@@ -4,8 +4,11 @@
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <array>
 
 namespace corvanelle::test {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 constexpr int diedStatus = 77;
 
 FaultAt* armed = nullptr;
+LockCalls* recording = nullptr;
 
 struct Outcome {
     bool struck = false;
@@ -93,6 +97,48 @@ bool dieAt(int step, const std::string& onPath, const std::function<void()>& act
     const int status = process.wait();
     EXPECT_TRUE(status == 0 || status == diedStatus) << "exit status " << status;
     return status == diedStatus;
+}
+
+namespace {
+
+std::string pathOfDescriptor(int descriptor)
+{
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), length) : std::string();
+}
+
+} // namespace
+
+LockCalls::LockCalls(std::string onPath) : onPath_(std::move(onPath))
+{
+    recording = this;
+}
+
+LockCalls::~LockCalls()
+{
+    recording = nullptr;
+}
+
+int LockCalls::taken(const std::string& file, short type, off_t start) const
+{
+    return static_cast<int>(std::ranges::count_if(calls_, [&](const Call& call) {
+        return call.path.find(file) != std::string::npos && call.type == type && call.start == start;
+    }));
+}
+
+void LockCalls::note(int descriptor, int command, const void* argument)
+{
+    if (recording == nullptr || command != F_OFD_SETLK)
+        return;
+    const int error = errno;
+    std::string path = pathOfDescriptor(descriptor);
+    errno = error;
+    if (path.find(recording->onPath_) == std::string::npos)
+        return;
+    const auto& lock = *static_cast<const struct flock*>(argument);
+    recording->calls_.push_back({std::move(path), lock.l_type, lock.l_start, lock.l_len});
 }
 
 } // namespace corvanelle::test

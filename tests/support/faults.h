@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 // Breaks the code under test at the steps by which it changes files: each write, resize, sync, rename, link and
 // unlink. The linker sends those calls through here in every test program, where syncs also cost no time.
@@ -50,5 +53,33 @@ int tryEachStep(Fault fault, const Trial& trial);
 // Runs `act` in a second process that ends before the step of this number, counted as FaultAt counts it. True when
 // it ended there, false when `act` ran to its end.
 bool dieAt(int step, const std::string& onPath, const std::function<void()>& act);
+
+// Records the calls that take or drop a lock (fcntl's F_OFD_SETLK) on the files whose host path contains `onPath`,
+// while it lives.
+class LockCalls {
+public:
+    explicit LockCalls(std::string onPath);
+    LockCalls(const LockCalls&) = delete;
+    LockCalls& operator=(const LockCalls&) = delete;
+    ~LockCalls();
+
+    struct Call {
+        std::string path;
+        short type; // F_RDLCK, F_WRLCK or F_UNLCK
+        off_t start;
+        off_t length;
+    };
+    const std::vector<Call>& calls() const { return calls_; }
+
+    // How many of them took a lock of this type at this byte, on a file whose path contains `file`.
+    int taken(const std::string& file, short type, off_t start) const;
+
+    // For the stand-in of fcntl.
+    static void note(int descriptor, int command, const void* argument);
+
+private:
+    std::string onPath_;
+    std::vector<Call> calls_;
+};
 
 } // namespace corvanelle::test

@@ -5,7 +5,10 @@
 #include <sodium.h>
 #include <sys/types.h>
 
+#include <cstdarg>
+
 using corvanelle::test::FaultAt;
+using corvanelle::test::LockCalls;
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" {
@@ -16,6 +19,7 @@ int __real_rename(const char* from, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
 int __real_link(const char* from, const char* to);
 int __real_unlink(const char* path);
+int __real_fcntl(int descriptor, int command, ...);
 
 ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset)
 {
@@ -56,6 +60,18 @@ int __wrap_link(const char* from, const char* to)
 int __wrap_unlink(const char* path)
 {
     return FaultAt::strikes(FaultAt::Step::Other, path) ? -1 : __real_unlink(path);
+}
+
+// Every command that the code under test gives takes one argument at most, an int or a pointer, which the calling
+// convention passes alike.
+int __wrap_fcntl(int descriptor, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    LockCalls::note(descriptor, command, argument);
+    return __real_fcntl(descriptor, command, argument);
 }
 
 // Real Argon2id hashes, at the lowest cost.
