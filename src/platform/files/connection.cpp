@@ -98,6 +98,9 @@ bool File::Connection::recover()
         return !state.isHeld() || host::setLock(on, lockType(state.holding()), host::holdByte);
     };
     if (answers()) {
+        // A server that restarted knows the descriptor again, but not the hold that came with it.
+        if (!holdAgain(descriptor))
+            return false;
         isLost = false;
         return true;
     }
@@ -177,12 +180,15 @@ HeldFiles& heldFiles()
 void renewHolds()
 {
     for (const std::shared_ptr<File::Connection>& connection : heldFiles().all()) {
-        // Taking a hold that the descriptor has already is no change; one that another has meanwhile ruled out,
-        // or that cannot be taken, is for the file's next use to find.
-        if (!connection->state.isHeld() || connection->isLost)
+        // Taking a hold that the descriptor has already is no change. A descriptor that the server has lost is opened
+        // again now, since an idle workstation may use the file next only when another has taken the database to
+        // itself. A hold that another has meanwhile ruled out, or that cannot be taken, is for the file's next use to
+        // find, and so is a file under a lock of its own.
+        if (!connection->state.isHeld() || connection->state.isLocked())
             continue;
-        if (!host::setLock(connection->descriptor, lockType(connection->state.holding()), host::holdByte))
-            connection->isLost = true;
+        if (connection->isLost ||
+            !host::setLock(connection->descriptor, lockType(connection->state.holding()), host::holdByte))
+            connection->isLost = !connection->recover();
     }
 }
 

@@ -48,13 +48,18 @@ const File::Identity& File::identity() const
 
 void File::fail(const QString& action) const
 {
+    fail(action, path_);
+}
+
+void File::fail(const QString& action, const QString& path) const
+{
     const int error = errno;
     if (isShared_ && host::mayHaveLostDescriptor(error)) {
         connection_->isLost = true;
         holdsInDoubt = true;
     }
     errno = error;
-    throw isShared_ ? host::shareFailure(action, path_) : host::failure(action, path_);
+    throw isShared_ ? host::shareFailure(action, path) : host::failure(action, path);
 }
 
 // Under a lock of its own the file is never opened again: the lock would not come with it.
@@ -192,7 +197,7 @@ void File::publish()
 void File::renameTo(const QString& path)
 {
     if (::rename(host::pathOf(path_).c_str(), host::pathOf(path).c_str()) != 0)
-        throw host::failure("replace", path);
+        fail("replace", path);
     path_ = connection_->path = path;
 }
 

@@ -132,6 +132,7 @@ private:
     // The descriptor for a call that may open the file again first.
     int usable() const;
     [[noreturn]] void fail(const QString& action) const;
+    [[noreturn]] void fail(const QString& action, const QString& path) const;
 
     // Runs the call, and once more when it found the descriptor lost and the file may be opened again.
     template <typename Call>

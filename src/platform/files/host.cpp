@@ -57,7 +57,9 @@ bool isNetworkType(decltype(statfs::f_type) type)
     return std::ranges::count(networked, type) > 0;
 }
 
-// A file system's kind is asked once a device: over a network that is a round trip to the server.
+// A file system's kind is asked once a device: over a network that is a round trip to the server. A question that
+// fails tells nothing, and is asked again next time; meanwhile the device is taken for a share, on which every
+// safeguard holds.
 bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& ask)
 {
     static std::mutex guard;
@@ -66,7 +68,12 @@ bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& as
     if (const auto found = known.find(device); found != known.end())
         return found->second;
     struct statfs system {};
-    return known[device] = ask(system) && isNetworkType(system.f_type);
+    const int error = errno;
+    if (!ask(system)) {
+        errno = error;
+        return true;
+    }
+    return known[device] = isNetworkType(system.f_type);
 }
 
 bool isConnectionLost(int error)
@@ -188,7 +195,7 @@ std::optional<std::vector<Entry>> listing(const Path& folder)
             kind = status ? status->st_mode & S_IFMT : 0;
             errno = error;
         }
-        found.push_back({QFile::decodeName(entry->d_name), kind});
+        found.push_back({QFile::decodeName(entry->d_name), kind, entry->d_type == DT_LNK});
     }
     if (errno != 0)
         return std::nullopt;
@@ -325,14 +332,16 @@ bool isInUse(const Path& file)
 
 bool holdsFileInUse(const Path& folder)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
-    for (; entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->is_regular_file(error) && isInUse(entry->path()))
-            return true;
-    }
-    return false;
+    // A folder that cannot be listed, in full, may hold such a file.
+    const std::optional<std::vector<Entry>> found = listing(folder);
+    if (!found)
+        return true;
+    return std::ranges::any_of(*found, [&](const Entry& entry) {
+        const Path path = folder + '/' + QFile::encodeName(entry.name).toStdString();
+        if (entry.kind == S_IFDIR)
+            return !entry.isLink && holdsFileInUse(path);
+        return entry.kind == S_IFREG && isInUse(path);
+    });
 }
 
 } // namespace corvanelle::files::host

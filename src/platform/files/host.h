@@ -44,6 +44,7 @@ std::optional<bool> isFileNamed(const Path& path);
 struct Entry {
     QString name;
     mode_t kind; // S_IFREG, S_IFDIR and so on; a link's is that of what it leads to, 0 when that is nothing
+    bool isLink = false;
 };
 
 // What a folder holds, in no order. Nothing when the folder is there and cannot be listed; errno then says why.
