@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 
 namespace corvanelle::test {
 namespace {
@@ -166,6 +167,7 @@ unsigned devicesGiven = 0;
 
 ShareStandIn::ShareStandIn(std::string onPath) : onPath_(std::move(onPath)), device_(makedev(0x7ff, ++devicesGiven))
 {
+    mounted_.emplace_back(device_, "server:/volume" + std::to_string(devicesGiven));
     share = this;
 }
 
@@ -210,6 +212,26 @@ void ShareStandIn::remount()
             dead_.push_back(descriptor);
     }
     device_ = makedev(0x7ff, ++devicesGiven);
+    mounted_.emplace_back(device_, mounted_.back().second);
+}
+
+void ShareStandIn::moveElsewhere()
+{
+    remount();
+    mounted_.back().second = "server:/volume" + std::to_string(devicesGiven);
+}
+
+FILE* ShareStandIn::mountings(const char* path)
+{
+    if (share == nullptr || std::string_view(path) != "/proc/self/mountinfo")
+        return nullptr;
+    std::ifstream real(path);
+    share->mountings_.assign(std::istreambuf_iterator<char>(real), {});
+    for (const auto& [device, source] : share->mounted_) {
+        share->mountings_ += std::to_string(9000 + minor(device)) + " 1 " + std::to_string(major(device)) + ':' +
+                             std::to_string(minor(device)) + " / /share rw - fuse.share " + source + " rw\n";
+    }
+    return ::fmemopen(share->mountings_.data(), share->mountings_.size(), "r");
 }
 
 bool ShareStandIn::strikes(Call call, int descriptor)

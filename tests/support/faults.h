@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,10 @@ public:
     // with ENOTCONN, and each file opened again has the inode that it had, on a device of another number.
     void remount();
 
+    // The name of the share's folder now leads to another share, whose files have the same inodes as these: every
+    // call of a descriptor open there now fails with ENOTCONN, and each file opened again is another's.
+    void moveElsewhere();
+
     // For the stand-ins: whether the call fails, with errno set, and what the share shows of its files.
     static bool strikes(Call call, int descriptor);
     static bool strikes(Call call, const char* path);
@@ -114,6 +119,7 @@ public:
     static bool isNetwork(int descriptor);
     static bool isNetwork(const char* path);
     static void closed(int descriptor);
+    static FILE* mountings(const char* path);
 
 private:
     bool isThere(int descriptor) const;
@@ -124,6 +130,8 @@ private:
     std::vector<std::pair<Call, std::pair<int, int>>> failing_; // the error, and how many more calls it strikes
     std::vector<int> dead_;
     std::vector<int> restarted_;
+    std::vector<std::pair<dev_t, std::string>> mounted_; // each mounting, and what it mounts
+    std::string mountings_;                              // as the system lists them
 };
 
 } // namespace corvanelle::test

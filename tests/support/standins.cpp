@@ -36,6 +36,7 @@ int __real_fstatfs(int descriptor, struct statfs* system);
 int __real_statfs(const char* path, struct statfs* system);
 DIR* __real_opendir(const char* path);
 int __real_close(int descriptor);
+FILE* __real_fopen(const char* path, const char* mode);
 
 ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset)
 {
@@ -154,6 +155,12 @@ int __wrap_statfs(const char* path, struct statfs* system)
 DIR* __wrap_opendir(const char* path)
 {
     return ShareStandIn::strikes(Call::Opendir, path) ? nullptr : __real_opendir(path);
+}
+
+FILE* __wrap_fopen(const char* path, const char* mode)
+{
+    FILE* mountings = ShareStandIn::mountings(path);
+    return mountings != nullptr ? mountings : __real_fopen(path, mode);
 }
 
 int __wrap_close(int descriptor)

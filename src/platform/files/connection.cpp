@@ -143,7 +143,10 @@ bool File::Connection::isStill(int opened, const struct stat& found) const
 {
     if (found.st_ino != identity.inode)
         return false;
-    return found.st_dev == identity.device || host::isNetworkMount(opened, found.st_dev);
+    if (found.st_dev == identity.device)
+        return true;
+    const std::string share = host::shareOf(identity.device);
+    return host::isNetworkMount(opened, found.st_dev) && !share.empty() && host::shareOf(found.st_dev) == share;
 }
 
 namespace {

@@ -89,7 +89,8 @@ struct File::Connection {
     void letGoOfLock() noexcept;
 
     // Whether the file found at the name is the one that was opened. A share mounted again at the same place is a
-    // device of another number, on which the server gives each file the number that it had.
+    // device of another number, on which the server gives each file the number that it had; another share that the
+    // name leads to now may have a file of that number too.
     bool isStill(int opened, const struct stat& found) const;
 
     QString path;

@@ -26,6 +26,8 @@ File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_
     connection_->identity = {status.st_dev, status.st_ino};
     changedBeforeOpening_ = std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
     isShared_ = host::isNetworkMount(descriptor, status.st_dev);
+    if (isShared_)
+        host::shareOf(status.st_dev); // remembered, for a recovery through another mounting of it to be sure of it
 }
 
 std::optional<File> File::openIfThere(const QString& path, Mode mode)

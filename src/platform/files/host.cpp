@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace corvanelle::files::host {
 namespace {
@@ -121,7 +122,40 @@ std::optional<bool> isNamedOnServer(const Path& path)
     return std::nullopt;
 }
 
+// The mountings of this machine, by device: the kind of file system, what is mounted and which folder of it.
+std::map<dev_t, std::string> mountings()
+{
+    std::map<dev_t, std::string> found;
+    const std::unique_ptr<FILE, int (*)(FILE*)> table(::fopen("/proc/self/mountinfo", "re"), ::fclose);
+    char* line = nullptr;
+    std::size_t size = 0;
+    while (table && ::getline(&line, &size, table.get()) > 0) {
+        std::istringstream fields(line);
+        std::string id, parent, numbers, root, place, field, kind, source;
+        fields >> id >> parent >> numbers >> root >> place;
+        while (fields >> field && field != "-") {
+        }
+        fields >> kind >> source;
+        unsigned major = 0, minor = 0;
+        if (std::sscanf(numbers.c_str(), "%u:%u", &major, &minor) == 2)
+            found.emplace(makedev(major, minor), kind + ' ' + source + ' ' + root);
+    }
+    std::free(line);
+    return found;
+}
+
 } // namespace
+
+std::string shareOf(dev_t device)
+{
+    static std::mutex guard;
+    static std::map<dev_t, std::string> known;
+    const std::scoped_lock locked(guard);
+    if (const auto found = known.find(device); found != known.end())
+        return found->second;
+    known.merge(mountings()); // what is known already stays as it was
+    return known[device];
+}
 
 bool isNetworkMount(int descriptor, dev_t device)
 {

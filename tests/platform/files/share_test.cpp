@@ -117,6 +117,13 @@ TEST_F(OnAShare, MountedAgainAtItsPlaceIsUsedAgainButAFilePutAtTheNameMeanwhileI
     EXPECT_THROW(contentOf(replaced), Error);
 }
 
+TEST_F(OnAShare, WhoseNameNowLeadsToAnotherShareIsNotTakenForItThoughItsFilesHaveTheSameInodes)
+{
+    const File file = openTable();
+    share.moveElsewhere();
+    EXPECT_THROW(contentOf(file), Error);
+}
+
 TEST_F(OnAShare, AKindThatCouldNotBeAskedOfTheServerIsAskedAgainAndMeanwhileTakenForAShare)
 {
     share.fail(Call::Statfs, ENOTCONN);
