@@ -152,5 +152,19 @@ TEST_F(OpenFile, LetsGoOfItsKeptLockToTakeAWritersLock)
     EXPECT_TRUE(isWritableByAnother(path)) << "a writer's lock is never kept";
 }
 
+// What the lock state of a file and the steps of a thread must never come to stops a debug build where it happens.
+TEST_F(OpenFile, ABrokenRuleOfTheLockStateStopsADebugBuild)
+{
+    const File file = open();
+    EXPECT_DEBUG_DEATH(file.unlock(), "no operation ends that did not begin");
+    EXPECT_DEBUG_DEATH(
+        {
+            auto outer = std::make_unique<Step>();
+            const Waiting waiting;
+            outer.reset();
+        },
+        "reverse order");
+}
+
 } // namespace
 } // namespace corvanelle::files
