@@ -1,13 +1,13 @@
 #include "distribution/notification.h"
 
 #include "distribution/worklists.h"
-#include "platform/files/file.h"
+#include "platform/files/step.h"
 
 namespace corvanelle {
 
 Notification Notifier::check(const App& app)
 {
-    const files::KeptLocks reading; // the three seeks look at two tables, and the first twice
+    const files::Step reading; // the three seeks look at two tables, and the first twice
     Notification found{
         .outgoing = note(distributedToUser(app, Direction::Outgoing, Progress::Pending).first(), notifyOutgoing_),
         .incoming = note(distributedToUser(app, Direction::Incoming, Progress::Pending).first(), notifyIncoming_),

@@ -2,7 +2,7 @@
 
 #include "forms/look.h"
 #include "library/errors.h"
-#include "platform/files/file.h"
+#include "platform/files/step.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -151,7 +151,7 @@ bool Form::run()
         wasActive_ = false;
         {
             // The lists read what they show as the form opens, each table many times over.
-            const files::KeptLocks reading;
+            const files::Step reading;
             settleSize();
             show();
         }
@@ -160,7 +160,9 @@ bool Form::run()
             for (const Action& action : opened_)
                 guarded(action);
         });
-        const files::UnkeptLocks waiting; // for the user, in the midst of whatever opened the form
+        // For the user, in the midst of whatever step opened the form: it lets go of what that step keeps, and what the
+        // user does here is a step of its own.
+        const files::Waiting waiting;
         loop.exec();
         // Not the parent, which may have closed meanwhile, as a form does that opens another on its way out.
         if (QWidget* window = frontWindow())

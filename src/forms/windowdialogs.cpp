@@ -5,6 +5,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -198,7 +199,7 @@ private:
 
 Answer WindowDialogs::show(const Message& message)
 {
-    const files::UnkeptLocks waiting;
+    const files::Waiting waiting;
     notify({}, 0s);
     MessageWindow box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
@@ -236,7 +237,7 @@ void WindowDialogs::notify(const QString& text, std::chrono::seconds duration)
 std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QString& startFolder,
                                                const QStringList& extensions, const PickerWords& words)
 {
-    const files::UnkeptLocks waiting;
+    const files::Waiting waiting;
     QFileDialog picker(frontWindow(), caption, hostFolder(startFolder), nameFilter(extensions));
     picker.setFileMode(QFileDialog::ExistingFile);
     wordPicker(picker, words);
@@ -245,7 +246,7 @@ std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QSt
 
 std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const QString& startFolder)
 {
-    const files::UnkeptLocks waiting;
+    const files::Waiting waiting;
     QFileDialog picker(frontWindow(), caption, hostFolder(startFolder));
     picker.setFileMode(QFileDialog::Directory);
     picker.setOption(QFileDialog::ShowDirsOnly);
@@ -258,7 +259,7 @@ std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const Q
 
 std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const QString& proposed)
 {
-    const files::UnkeptLocks waiting;
+    const files::Waiting waiting;
     const QString extension = files::extensionOf(proposed);
     QFileDialog picker(frontWindow(), caption, files::hostPath(proposed), nameFilter({extension}));
     picker.setAcceptMode(QFileDialog::AcceptSave);
@@ -269,7 +270,7 @@ std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const 
 
 std::optional<QString> WindowDialogs::pickPrinter(const QString& current)
 {
-    const files::UnkeptLocks waiting;
+    const files::Waiting waiting;
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
         warn("No printer is set up on this workstation.", "Problem");

@@ -8,7 +8,7 @@
 #include "hub/legends.h"
 #include "library/lookups.h"
 #include "library/texts.h"
-#include "platform/files/file.h"
+#include "platform/files/step.h"
 
 #include <QScopedValueRollback>
 
@@ -134,8 +134,8 @@ private:
 void showCompanies(App& app)
 {
     // While the hub reads what it shows first, as it is made and as it shows itself: its wait for the user lets go
-    // of the kept locks, and keeps none.
-    const files::KeptLocks reading;
+    // of the kept locks.
+    const files::Step reading;
     Companies hub(app);
     hub.run();
 }

@@ -7,6 +7,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 
 #include <QScopeGuard>
 
@@ -85,7 +86,7 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     });
     {
         // Nobody may write a table whose reader's lock is kept, and a copy can take long.
-        const files::UnkeptLocks copying;
+        const files::Waiting copying;
         // The folder is mostly there already: it is made when a first try has failed.
         const auto copy = [&] { return files::copyOwn(intake.file, staged); };
         if (!copy() && !(files::makeFolder(folder) && copy()))

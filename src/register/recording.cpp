@@ -7,6 +7,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 #include "register/numbering.h"
 
 namespace corvanelle {
@@ -28,7 +29,7 @@ Filing record(App& app, Details details, const Intake& intake, const QString& ty
                                  {kalin::ATTEXT, type}});
 
     // The floor and the folder rule read the parameters three times, so their lock is kept until the copy.
-    const files::KeptLocks reading;
+    const files::Step reading;
     const int floor = numberFloor(app.project(), details.direction);
     return fileDocument(app.project(), placementOf(details), intake, [&]() -> std::optional<Values> {
         const std::optional<int> number = nextNumber(app.project(), details.direction, floor);

@@ -2,7 +2,7 @@
 
 #include "library/interaction.h"
 #include "platform/base/codepage.h"
-#include "platform/files/file.h"
+#include "platform/files/step.h"
 
 #include <numeric>
 
@@ -57,7 +57,7 @@ std::vector<Row> criteriaScan(App& app, const Scan& scan)
     const Key prefix = prefixOf(scan.prefixChain);
     EscWatch esc(app.dialogs);
     // One lock for the whole scan, in place of one for every block that it reads.
-    const files::KeptLocks reading;
+    const files::Step reading;
     std::vector<Row> hits;
     hits.reserve(prefix.empty() ? scan.table.rowCount() : 0);
     std::size_t scanned = 0;

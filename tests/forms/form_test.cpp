@@ -1,9 +1,14 @@
 #include "library/errors.h"
+#include "platform/files/host.h"
+#include "platform/files/step.h"
+#include "support/faults.h"
 #include "support/forms/driver.h"
 
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QWindow>
+
+#include <fcntl.h>
 
 namespace corvanelle::test {
 namespace {
@@ -32,6 +37,42 @@ protected:
     bool wentOn = false;
     bool stayedOpen = false;
 };
+
+// Whether another workstation would find a writer's lock to be had, as the server tells it.
+bool isWritableByAnother(const QString& path)
+{
+    const int descriptor = ::open(files::host::pathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<bool> locked = files::host::isLockedByAnother(descriptor, F_WRLCK, files::host::lockByte);
+    ::close(descriptor);
+    return !locked.value();
+}
+
+// As the hub opened from the main menu, or the main menu's check on its timer: the loops of both forms wait for the
+// user, and the step begins within them.
+TEST_F(NestedForms, AStepWithinAFormsLoopTakesEachTablesReadersLockOnceAndLetsItGoAtItsEnd)
+{
+    addCompany("ACME");
+    addContact("ACME", "JONES");
+    std::optional<LockCalls> calls;
+    use(
+        [&] {
+            calls.emplace("/P1/");
+            const files::Step step;
+            for (int each = 0; each < 3; ++each) {
+                EXPECT_TRUE(project().kalcomp().find(KALCOMP1, "ACME"));
+                EXPECT_TRUE(project().kalcont().find(KALCONT1, "ACME", "JONES"));
+                const files::Step part; // of the step
+                EXPECT_EQ(project().kalcomp().rowCount(), 1);
+            }
+            EXPECT_FALSE(isWritableByAnother(project().kalcomp().path())) << "kept";
+        },
+        [](Driver& user) { user.click("Act"); });
+
+    ASSERT_TRUE(calls);
+    for (const std::string table : {"/KALCOMP.DBF", "/KALCONT.DBF"})
+        EXPECT_EQ(calls->taken(table, F_RDLCK, files::host::turnstileByte), 1) << table;
+    EXPECT_TRUE(isWritableByAnother(project().kalcomp().path())) << "let go at the step's end";
+}
 
 TEST_F(NestedForms, AnUnexpectedErrorIsReportedOnceAndClosesEveryForm)
 {

@@ -4,11 +4,16 @@
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <fstream>
 
 namespace corvanelle::test {
 namespace {
@@ -16,6 +21,8 @@ namespace {
 constexpr int diedStatus = 77;
 
 FaultAt* armed = nullptr;
+LockCalls* recording = nullptr;
+ShareStandIn* share = nullptr;
 
 struct Outcome {
     bool struck = false;
@@ -114,6 +121,198 @@ bool dieAt(int step, const std::string& onPath, const std::function<void()>& act
     const int status = process.wait();
     EXPECT_TRUE(status == 0 || status == diedStatus) << "exit status " << status;
     return status == diedStatus;
+}
+
+namespace {
+
+std::string pathOfDescriptor(int descriptor)
+{
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), length) : std::string();
+}
+
+} // namespace
+
+LockCalls::LockCalls(std::string onPath) : onPath_(std::move(onPath))
+{
+    recording = this;
+}
+
+LockCalls::~LockCalls()
+{
+    recording = nullptr;
+}
+
+int LockCalls::taken(const std::string& file, short type, off_t start) const
+{
+    return static_cast<int>(std::ranges::count_if(calls_, [&](const Call& call) {
+        return call.path.find(file) != std::string::npos && call.type == type && call.start == start;
+    }));
+}
+
+void LockCalls::note(int descriptor, int command, const void* argument)
+{
+    if (recording == nullptr || command != F_OFD_SETLK)
+        return;
+    const int error = errno;
+    std::string path = pathOfDescriptor(descriptor);
+    errno = error;
+    if (path.find(recording->onPath_) == std::string::npos)
+        return;
+    const auto& lock = *static_cast<const struct flock*>(argument);
+    recording->calls_.push_back({std::move(path), lock.l_type, lock.l_start, lock.l_len});
+}
+
+namespace {
+
+std::vector<int> openDescriptors()
+{
+    std::vector<int> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir("/proc/self/fd"), ::closedir);
+    while (const dirent* entry = folder ? ::readdir(folder.get()) : nullptr) {
+        if (entry->d_name[0] != '.')
+            found.push_back(std::stoi(entry->d_name));
+    }
+    return found;
+}
+
+// Every share that a test program plays has a device number of its own, as does each mounting of it: the files layer
+// remembers the kind of every device it has seen.
+unsigned devicesGiven = 0;
+
+} // namespace
+
+ShareStandIn::ShareStandIn(std::string onPath) : onPath_(std::move(onPath)), device_(makedev(0x7ff, ++devicesGiven))
+{
+    mounted_.emplace_back(device_, "server:/volume" + std::to_string(devicesGiven));
+    share = this;
+}
+
+ShareStandIn::~ShareStandIn()
+{
+    share = nullptr;
+}
+
+bool ShareStandIn::isThere(int descriptor) const
+{
+    const int error = errno;
+    const bool there = pathOfDescriptor(descriptor).find(onPath_) != std::string::npos;
+    errno = error;
+    return there;
+}
+
+bool ShareStandIn::isThere(const char* path) const
+{
+    return path != nullptr && std::string_view(path).find(onPath_) != std::string_view::npos;
+}
+
+void ShareStandIn::fail(Call call, int error, int times)
+{
+    failing_.push_back({call, {error, times}});
+}
+
+void ShareStandIn::restart()
+{
+    for (const int descriptor : openDescriptors()) {
+        if (!isThere(descriptor))
+            continue;
+        struct flock all = {.l_type = F_UNLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0};
+        ::fcntl(descriptor, F_OFD_SETLK, &all);
+        restarted_.push_back(descriptor);
+    }
+}
+
+void ShareStandIn::remount()
+{
+    for (const int descriptor : openDescriptors()) {
+        if (isThere(descriptor))
+            dead_.push_back(descriptor);
+    }
+    device_ = makedev(0x7ff, ++devicesGiven);
+    mounted_.emplace_back(device_, mounted_.back().second);
+}
+
+void ShareStandIn::moveElsewhere()
+{
+    remount();
+    mounted_.back().second = "server:/volume" + std::to_string(devicesGiven);
+}
+
+FILE* ShareStandIn::mountings(const char* path)
+{
+    if (share == nullptr || std::string_view(path) != "/proc/self/mountinfo")
+        return nullptr;
+    std::ifstream real(path);
+    share->mountings_.assign(std::istreambuf_iterator<char>(real), {});
+    for (const auto& [device, source] : share->mounted_) {
+        share->mountings_ += std::to_string(9000 + minor(device)) + " 1 " + std::to_string(major(device)) + ':' +
+                             std::to_string(minor(device)) + " / /share rw - fuse.share " + source + " rw\n";
+    }
+    return ::fmemopen(share->mountings_.data(), share->mountings_.size(), "r");
+}
+
+bool ShareStandIn::strikes(Call call, int descriptor)
+{
+    if (share == nullptr)
+        return false;
+    if (std::ranges::count(share->dead_, descriptor) > 0 || std::erase(share->restarted_, descriptor) > 0) {
+        errno = ENOTCONN;
+        return true;
+    }
+    return std::ranges::any_of(share->failing_, [&](auto& failing) {
+        auto& [error, times] = failing.second;
+        if (failing.first != call || times == 0 || !share->isThere(descriptor))
+            return false;
+        --times;
+        errno = error;
+        return true;
+    });
+}
+
+bool ShareStandIn::strikes(Call call, const char* path)
+{
+    if (share == nullptr || !share->isThere(path))
+        return false;
+    return std::ranges::any_of(share->failing_, [&](auto& failing) {
+        auto& [error, times] = failing.second;
+        if (failing.first != call || times == 0)
+            return false;
+        --times;
+        errno = error;
+        return true;
+    });
+}
+
+void ShareStandIn::showDevice(int descriptor, dev_t& device)
+{
+    if (share != nullptr && share->isThere(descriptor))
+        device = share->device_;
+}
+
+void ShareStandIn::showDevice(const char* path, dev_t& device)
+{
+    if (share != nullptr && share->isThere(path))
+        device = share->device_;
+}
+
+bool ShareStandIn::isNetwork(int descriptor)
+{
+    return share != nullptr && share->isThere(descriptor);
+}
+
+bool ShareStandIn::isNetwork(const char* path)
+{
+    return share != nullptr && share->isThere(path);
+}
+
+void ShareStandIn::closed(int descriptor)
+{
+    if (share != nullptr) {
+        std::erase(share->dead_, descriptor);
+        std::erase(share->restarted_, descriptor);
+    }
 }
 
 } // namespace corvanelle::test

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Breaks the code under test at the steps by which it changes files: each write, resize, sync, rename, link and
-// unlink. The linker sends those calls through here in every test program, where syncs also cost no time.
+// unlink. The linker sends those calls through here in every test program, where syncs also cost no time; and with
+// them the calls that lock, read and look at files, which LockCalls and ShareStandIn watch and answer.
 namespace corvanelle::test {
 
 enum class Fault {
@@ -57,5 +62,83 @@ int tryEachStep(Fault fault, const Trial& trial);
 // Runs `act` in a second process that ends before the step of this number, counted as FaultAt counts it. True when
 // it ended there, false when `act` ran to its end.
 bool dieAt(int step, const std::string& onPath, const std::function<void()>& act);
+
+// Records the calls that take or drop a lock (fcntl's F_OFD_SETLK) on the files whose host path contains `onPath`,
+// while it lives.
+class LockCalls {
+public:
+    explicit LockCalls(std::string onPath);
+    LockCalls(const LockCalls&) = delete;
+    LockCalls& operator=(const LockCalls&) = delete;
+    ~LockCalls();
+
+    struct Call {
+        std::string path;
+        short type; // F_RDLCK, F_WRLCK or F_UNLCK
+        off_t start;
+        off_t length;
+    };
+    const std::vector<Call>& calls() const { return calls_; }
+
+    // How many of them took a lock of this type at this byte, on a file whose path contains `file`.
+    int taken(const std::string& file, short type, off_t start) const;
+
+    // For the stand-in of fcntl.
+    static void note(int descriptor, int command, const void* argument);
+
+private:
+    std::string onPath_;
+    std::vector<Call> calls_;
+};
+
+// A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host
+// path contains `onPath`, while it lives: they lie on a network mount, a device of their own, whose calls can fail as a
+// server fails them.
+class ShareStandIn {
+public:
+    explicit ShareStandIn(std::string onPath);
+    ShareStandIn(const ShareStandIn&) = delete;
+    ShareStandIn& operator=(const ShareStandIn&) = delete;
+    ~ShareStandIn();
+
+    enum class Call { Fcntl, Pread, Pwrite, Fstat, Statx, Statfs, Rename, Opendir };
+
+    // The next `times` calls of this kind there fail with `error`: ENOTCONN, ESTALE or EBADFD, say.
+    void fail(Call call, int error, int times = 1);
+
+    // The server restarts: it forgets every lock of the descriptors open there now, and the next call of each fails
+    // with ENOTCONN, as a client finds its server gone. Then the descriptors answer again.
+    void restart();
+
+    // The client dies, and the share is mounted again at its place: every call of a descriptor open there now fails
+    // with ENOTCONN, and each file opened again has the inode that it had, on a device of another number.
+    void remount();
+
+    // The name of the share's folder now leads to another share, whose files have the same inodes as these: every
+    // call of a descriptor open there now fails with ENOTCONN, and each file opened again is another's.
+    void moveElsewhere();
+
+    // For the stand-ins: whether the call fails, with errno set, and what the share shows of its files.
+    static bool strikes(Call call, int descriptor);
+    static bool strikes(Call call, const char* path);
+    static void showDevice(int descriptor, dev_t& device);
+    static void showDevice(const char* path, dev_t& device);
+    static bool isNetwork(int descriptor);
+    static bool isNetwork(const char* path);
+    static void closed(int descriptor);
+    static FILE* mountings(const char* path);
+
+private:
+    bool isThere(int descriptor) const;
+    bool isThere(const char* path) const;
+
+    std::string onPath_;
+    dev_t device_;
+    std::vector<std::pair<Call, std::pair<int, int>>> failing_; // the error, and how many more calls it strikes
+    std::vector<int> dead_;
+    std::vector<int> restarted_;
+    std::vector<std::pair<dev_t, std::string>> mounted_; // each mounting, and what it mounts
+    std::string mountings_;                              // as the system lists them
+};
 
 } // namespace corvanelle::test

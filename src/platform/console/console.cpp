@@ -1,5 +1,7 @@
 #include "platform/console/console.h"
 
+#include "platform/files/step.h"
+
 #include <QEventLoop>
 #include <QThread>
 
@@ -9,6 +11,8 @@ namespace corvanelle {
 
 void runAside(const std::function<void()>& work)
 {
+    // The work may lock what this thread's steps keep, and this thread waits for it.
+    const files::Waiting waiting;
     std::packaged_task<void()> task(work);
     const std::unique_ptr<QThread> thread(QThread::create(std::ref(task)));
     QEventLoop loop;

@@ -18,7 +18,8 @@ public:
 };
 
 // Does slow work on files in another thread, and returns or throws as it does. Meanwhile windows are painted, but
-// take no input.
+// take no input, and the steps of this thread keep no lock (files/step.h). The work may use this thread's files, whose
+// timers must then touch none of them until it is done (files/file.h).
 void runAside(const std::function<void()>& work);
 
 } // namespace corvanelle

@@ -1,5 +1,6 @@
 #include "platform/files/file.h"
 
+#include "platform/files/connection.h"
 #include "platform/files/host.h"
 
 #include <fcntl.h>
@@ -7,243 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace corvanelle::files {
 
 using namespace std::chrono_literals;
 using Deadline = std::chrono::steady_clock::time_point;
-
-namespace {
-
-int openDescriptor(const host::Path& path, File::Mode mode)
-{
-    // Without O_NONBLOCK a pipe in a file's place would hang the program.
-    const int flags = (mode == File::Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-    if (mode == File::Mode::OpenOrCreate || mode == File::Mode::CreateNew) {
-        const int descriptor = ::open(path.c_str(), flags | O_CREAT | O_EXCL, DEFFILEMODE);
-        if (descriptor >= 0)
-            host::shareLikeParent(path);
-        if (descriptor >= 0 || mode == File::Mode::CreateNew || errno != EEXIST)
-            return descriptor;
-    }
-    return ::open(path.c_str(), flags);
-}
-
-short lockType(Sharing sharing)
-{
-    return sharing == Sharing::Shared ? F_RDLCK : F_WRLCK;
-}
-
-} // namespace
-
-// The descriptor, and what the server keeps for it: the hold. It can be made again.
-struct File::Connection {
-    Connection(const QString& path, Mode mode)
-        : path(path), mode(mode), descriptor(openDescriptor(host::pathOf(path), mode))
-    {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    // Whether the server still knows the descriptor: it answers a question about its locks.
-    bool answers() const { return host::isLockedByAnother(descriptor, F_WRLCK, host::holdByte).has_value(); }
-
-    // Keeps the descriptor if the server still knows it, and otherwise opens the file again at its name and takes its
-    // hold again. False, with errno set, when the server cannot be reached, the name leads to another file now, or
-    // another's hold is in the way.
-    bool recover()
-    {
-        if (answers()) {
-            isLost = false;
-            return true;
-        }
-        // Whatever made the file is done: it is only opened now.
-        const int opened = openDescriptor(host::pathOf(path), mode == Mode::Read ? Mode::Read : Mode::Write);
-        struct stat status {};
-        const bool same = opened >= 0 && ::fstat(opened, &status) == 0 && isStill(opened, status);
-        if (!same || (held && !host::setLock(opened, lockType(*held), host::holdByte))) {
-            const int error = opened < 0 ? errno : same ? EAGAIN : ESTALE;
-            if (opened >= 0)
-                ::close(opened);
-            errno = error;
-            return false;
-        }
-        // The old descriptor may lead to a client that is gone: what it held went with it.
-        ::close(std::exchange(descriptor, opened));
-        identity.device = status.st_dev;
-        isLost = false;
-        return true;
-    }
-
-    // Drops a lock. A lock that the server failed to let go would keep everybody else out for as long as this process
-    // lives. Closing the descriptor ends all its locks on any server, so then it goes, and the file is opened and held
-    // again at its next use.
-    bool letGo(off_t byte, off_t length = 1) noexcept
-    {
-        if (host::setLock(descriptor, F_UNLCK, byte, length) || descriptor < 0)
-            return true;
-        const int error = errno;
-        ::close(std::exchange(descriptor, -1));
-        isLost = true;
-        errno = error;
-        return false;
-    }
-
-    // Whether the file found at the name is the one that was opened. A share mounted again at the same place is a
-    // device of another number, on which the server gives each file the number that it had.
-    bool isStill(int opened, const struct stat& found) const
-    {
-        if (found.st_ino != identity.inode)
-            return false;
-        return found.st_dev == identity.device || host::isNetworkMount(opened, found.st_dev);
-    }
-
-    QString path;
-    Mode mode;
-    int descriptor;
-    Identity identity;
-    std::optional<Sharing> held;
-    bool isLost = false;
-    int locks = 0;          // taken by lock() and not yet let go, a kept one included
-    std::uint64_t kept = 0; // the keeping of a reader's lock, as keptLock() tells it
-};
-
-namespace {
-
-// The connections that hold their files, so that when a server has lost one, the others are known to be lost too.
-class HeldFiles {
-public:
-    void add(const std::shared_ptr<File::Connection>& connection)
-    {
-        const std::scoped_lock locked(guard_);
-        std::erase_if(connections_, [&](const auto& each) { return each.expired() || each.lock() == connection; });
-        connections_.push_back(connection);
-    }
-
-    std::vector<std::shared_ptr<File::Connection>> all()
-    {
-        const std::scoped_lock locked(guard_);
-        std::vector<std::shared_ptr<File::Connection>> found;
-        for (const auto& each : connections_) {
-            if (auto connection = each.lock())
-                found.push_back(std::move(connection));
-        }
-        return found;
-    }
-
-private:
-    std::mutex guard_;
-    std::vector<std::weak_ptr<File::Connection>> connections_;
-};
-
-HeldFiles& heldFiles()
-{
-    static HeldFiles files;
-    return files;
-}
-
-// Set when a call found the server away or a descriptor lost: then the holds of the process may have gone with them.
-std::atomic<bool> holdsInDoubt = false;
-
-// The readers' locks that KeptLocks keeps. A file that is closed meanwhile ends its own.
-class Keeping {
-public:
-    void begin()
-    {
-        const std::scoped_lock locked(guard_);
-        ++depth_;
-    }
-
-    // Ends the keeping when the last KeptLocks does.
-    void end() noexcept
-    {
-        const std::scoped_lock locked(guard_);
-        if (--depth_ > 0)
-            return;
-        for (const auto& each : std::exchange(kept_, {})) {
-            if (const auto connection = each.lock(); connection && connection->kept != 0)
-                letGo(*connection);
-        }
-    }
-
-    bool isOn()
-    {
-        const std::scoped_lock locked(guard_);
-        return depth_ > 0 && pauses_ == 0;
-    }
-
-    void pause()
-    {
-        const std::scoped_lock locked(guard_);
-        ++pauses_;
-        letGoAll();
-    }
-
-    void resume()
-    {
-        const std::scoped_lock locked(guard_);
-        --pauses_;
-    }
-
-    void keep(const std::shared_ptr<File::Connection>& connection)
-    {
-        const std::scoped_lock locked(guard_);
-        connection->kept = ++keepings_;
-        ++connection->locks;
-        kept_.push_back(connection);
-    }
-
-    // Lets go of every kept lock that no operation uses now, and says whether there was any.
-    bool letGoAll() noexcept
-    {
-        const std::scoped_lock locked(guard_);
-        bool anyLetGo = false;
-        std::erase_if(kept_, [&](const std::weak_ptr<File::Connection>& each) {
-            const auto connection = each.lock();
-            if (!connection || connection->kept == 0)
-                return true;
-            if (connection->locks > 1)
-                return false;
-            letGo(*connection);
-            anyLetGo = true;
-            return true;
-        });
-        return anyLetGo;
-    }
-
-    // An operation that uses the lock now lets it go itself, at its end.
-    void letGo(File::Connection& connection) noexcept
-    {
-        const std::scoped_lock locked(guard_);
-        connection.kept = 0;
-        connection.locks = std::max(connection.locks - 1, 0);
-        if (connection.locks == 0)
-            connection.letGo(host::lockByte);
-    }
-
-private:
-    std::recursive_mutex guard_;
-    int depth_ = 0;
-    int pauses_ = 0;
-    std::uint64_t keepings_ = 0;
-    std::vector<std::weak_ptr<File::Connection>> kept_;
-};
-
-Keeping& keeping()
-{
-    static Keeping all;
-    return all;
-}
-
-} // namespace
 
 File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_shared<Connection>(path, mode))
 {
@@ -256,6 +26,8 @@ File::File(const QString& path, Mode mode) : path_(path), connection_(std::make_
     connection_->identity = {status.st_dev, status.st_ino};
     changedBeforeOpening_ = std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
     isShared_ = host::isNetworkMount(descriptor, status.st_dev);
+    if (isShared_)
+        host::shareOf(status.st_dev); // remembered, for a recovery through another mounting of it to be sure of it
 }
 
 std::optional<File> File::openIfThere(const QString& path, Mode mode)
@@ -278,13 +50,18 @@ const File::Identity& File::identity() const
 
 void File::fail(const QString& action) const
 {
+    fail(action, path_);
+}
+
+void File::fail(const QString& action, const QString& path) const
+{
     const int error = errno;
     if (isShared_ && host::mayHaveLostDescriptor(error)) {
         connection_->isLost = true;
         holdsInDoubt = true;
     }
     errno = error;
-    throw isShared_ ? host::shareFailure(action, path_) : host::failure(action, path_);
+    throw isShared_ ? host::shareFailure(action, path) : host::failure(action, path);
 }
 
 // Under a lock of its own the file is never opened again: the lock would not come with it.
@@ -293,14 +70,14 @@ int File::usable() const
     if (holdsInDoubt.exchange(false))
         renewHolds();
     Connection& connection = *connection_;
-    if (!connection.isLost || connection.locks > 0)
+    if (!connection.isLost || connection.state.isLocked())
         return connection.descriptor;
     const std::uint64_t device = connection.identity.device;
     if (!connection.recover())
         fail("open");
     // The server that lost this descriptor has lost the others', and with them their holds.
     for (const std::shared_ptr<Connection>& other : heldFiles().all()) {
-        if (other != connection_ && other->locks == 0 && other->identity.device == device)
+        if (other != connection_ && !other->state.isLocked() && other->identity.device == device)
             other->recover();
     }
     return connection.descriptor;
@@ -312,7 +89,7 @@ auto File::retried(Call call) const
     try {
         return call();
     } catch (const Error&) {
-        if (!connection_->isLost || connection_->locks > 0)
+        if (!connection_->isLost || connection_->state.isLocked())
             throw;
     }
     return call();
@@ -422,7 +199,7 @@ void File::publish()
 void File::renameTo(const QString& path)
 {
     if (::rename(host::pathOf(path_).c_str(), host::pathOf(path).c_str()) != 0)
-        throw host::failure("replace", path);
+        fail("replace", path);
     path_ = connection_->path = path;
 }
 
@@ -440,7 +217,9 @@ bool File::hold(Sharing sharing, NameCheck check)
     const Identity& own = connection_->identity;
     const auto named = check == NameCheck::Made ? host::statusOf(host::pathOf(path_)) : std::nullopt;
     if (check == NameCheck::Spared || (named && own.device == named->st_dev && own.inode == named->st_ino)) {
-        if (!std::exchange(connection_->held, sharing))
+        const bool wasHeld = connection_->state.isHeld();
+        connection_->state.setHeld(sharing);
+        if (!wasHeld)
             heldFiles().add(connection_);
         return true;
     }
@@ -454,9 +233,9 @@ bool File::hold(Sharing sharing, NameCheck check)
 
 void File::letGoOfHold() noexcept
 {
-    if (connection_->held.has_value())
+    if (connection_->state.isHeld())
         connection_->letGo(host::holdByte); // or the descriptor is closed, which ends the mark as well
-    connection_->held.reset();
+    connection_->state.setHeld(std::nullopt);
 }
 
 // False when another's lock is in the way.
@@ -484,22 +263,24 @@ bool File::awaitLock(Sharing sharing, off_t byte, Deadline deadline) const
 bool File::lock(Sharing sharing, std::chrono::milliseconds patience) const
 {
     Connection& connection = *connection_;
-    if (connection.kept != 0) {
+    if (connection.state.keeper() != nullptr) {
         if (sharing == Sharing::Shared) {
-            ++connection.locks;
+            connection.state.begin(sharing);
             return true;
         }
-        keeping().letGo(connection);
+        Keeping::letGo(connection);
     }
-    const bool locked = retried([&] { return lockOnce(sharing, patience); });
-    if (locked && sharing == Sharing::Shared && keeping().isOn())
-        keeping().keep(connection_);
-    return locked;
+    if (!retried([&] { return lockOnce(sharing, patience); }))
+        return false;
+    connection.state.begin(sharing);
+    if (Step* step = Keeping::keeper(); step && sharing == Sharing::Shared && connection.state.keeper() == nullptr)
+        Keeping::keep(*step, connection_);
+    return true;
 }
 
 std::uint64_t File::keptLock() const
 {
-    return connection_->kept;
+    return connection_->state.kept();
 }
 
 // Everybody passes a turnstile on the way to the lock, and stays in it while waiting. So nobody who comes later
@@ -508,8 +289,8 @@ std::uint64_t File::keptLock() const
 bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
 {
     bool locked = tryLock(sharing, host::turnstileByte, 2);
-    // Another may be waiting for a lock that this process keeps.
-    if (!locked && keeping().letGoAll())
+    // Another may be waiting for a lock that this thread's steps keep.
+    if (!locked && Keeping::letGoOfIdle())
         locked = tryLock(sharing, host::turnstileByte, 2);
     if (!locked) {
         const Deadline deadline = std::chrono::steady_clock::now() + patience;
@@ -517,53 +298,13 @@ bool File::lockOnce(Sharing sharing, std::chrono::milliseconds patience) const
     }
     if ((!locked || sharing == Sharing::Shared) && !connection_->letGo(host::turnstileByte))
         fail("lock");
-    connection_->locks += locked ? 1 : 0;
     return locked;
 }
 
 void File::unlock() const noexcept
 {
-    if (connection_->kept == 0)
-        connection_->letGo(host::turnstileByte, 2);
-    connection_->locks = std::max(connection_->locks - 1, 0);
-    if (connection_->kept != 0 && !keeping().isOn()) // the keeping was paused while the operation used the lock
-        keeping().letGo(*connection_);
-}
-
-KeptLocks::KeptLocks()
-{
-    keeping().begin();
-}
-
-KeptLocks::~KeptLocks()
-{
-    keeping().end();
-}
-
-bool KeptLocks::areOn()
-{
-    return keeping().isOn();
-}
-
-UnkeptLocks::UnkeptLocks()
-{
-    keeping().pause();
-}
-
-UnkeptLocks::~UnkeptLocks()
-{
-    keeping().resume();
-}
-
-void renewHolds()
-{
-    for (const std::shared_ptr<File::Connection>& connection : heldFiles().all()) {
-        // Taking a hold that the descriptor has already is no change; one that another has meanwhile ruled out,
-        // or that cannot be taken, is for the file's next use to find.
-        if (connection->held && !connection->isLost &&
-            !host::setLock(connection->descriptor, lockType(*connection->held), host::holdByte))
-            connection->isLost = true;
-    }
+    if (connection_->state.end())
+        connection_->letGoOfLock();
 }
 
 std::optional<File> hold(const QString& path, Sharing sharing)

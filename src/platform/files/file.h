@@ -30,6 +30,13 @@ enum class Sharing { Shared, Exclusive };
 // name must still lead to the same file, else that fails too. So it goes, too, when the machine's client of the share
 // has died and the share is mounted again at the same place: the old descriptors are let go, and the files are opened
 // afresh through the new mount.
+//
+// Threads: a File, and the Step that keeps its lock, is used by one thread at a time: the thread that opened it, or
+// the work that runAside() runs for it while that thread waits in a Waiting. Such work may use any file, but
+// meanwhile the waiting thread's timers touch none (the main menu stops its poll while the forms that run work aside
+// are open). Only the list of held files and the doubt about their holds are shared between threads, under a mutex
+// and in an atomic; the lock state of each file has one owner (connection.h), which checks its rules in a debug
+// build.
 class File {
 public:
     enum class Mode {
@@ -105,7 +112,7 @@ public:
 
     // The reader-writer lock for one operation, which is independent of the hold.
     // False when it was not to be had within `patience`. A stream of readers does not starve a writer.
-    // Under a KeptLocks a reader's lock is kept when it is let go; see there.
+    // Within a Step (step.h) a reader's lock is kept when it is let go; see there.
     [[nodiscard]] bool lock(Sharing sharing, std::chrono::milliseconds patience) const;
     void unlock() const noexcept;
 
@@ -125,6 +132,7 @@ private:
     // The descriptor for a call that may open the file again first.
     int usable() const;
     [[noreturn]] void fail(const QString& action) const;
+    [[noreturn]] void fail(const QString& action, const QString& path) const;
 
     // Runs the call, and once more when it found the descriptor lost and the file may be opened again.
     template <typename Call>
@@ -137,32 +145,6 @@ private:
     bool isShared_ = false;
     bool isCacheTrusted_ = false;
     bool unpublished_ = false;
-};
-
-// For a step that reads the same files many times over, and waits for nobody meanwhile: while an object of this class
-// lives, a reader's lock that is let go is kept instead, and taken again without a call to the server. So the step
-// takes one lock a file in place of one an operation. Every kept lock is let go when the last of these objects ends,
-// when its file takes a writer's lock, and before any lock of the process has to wait: nobody then waits for another
-// who keeps him out. Never let one live while the user is asked something.
-class KeptLocks {
-public:
-    KeptLocks();
-    KeptLocks(const KeptLocks&) = delete;
-    KeptLocks& operator=(const KeptLocks&) = delete;
-    ~KeptLocks();
-
-    // Whether a reader's lock taken now would be kept.
-    static bool areOn();
-};
-
-// For a wait for the user that comes in the midst of such a step: every kept lock that no operation uses is let go,
-// and none is kept while this object lives.
-class UnkeptLocks {
-public:
-    UnkeptLocks();
-    UnkeptLocks(const UnkeptLocks&) = delete;
-    UnkeptLocks& operator=(const UnkeptLocks&) = delete;
-    ~UnkeptLocks();
 };
 
 // Opens and holds a file whose only job is to be held, making it when it is missing. Nothing when either fails, but

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace corvanelle::files::host {
 namespace {
@@ -57,7 +58,9 @@ bool isNetworkType(decltype(statfs::f_type) type)
     return std::ranges::count(networked, type) > 0;
 }
 
-// A file system's kind is asked once a device: over a network that is a round trip to the server.
+// A file system's kind is asked once a device: over a network that is a round trip to the server. A question that
+// fails tells nothing, and is asked again next time; meanwhile the device is taken for a share, on which every
+// safeguard holds.
 bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& ask)
 {
     static std::mutex guard;
@@ -66,7 +69,12 @@ bool isNetworkDevice(dev_t device, const std::function<bool(struct statfs&)>& as
     if (const auto found = known.find(device); found != known.end())
         return found->second;
     struct statfs system {};
-    return known[device] = ask(system) && isNetworkType(system.f_type);
+    const int error = errno;
+    if (!ask(system)) {
+        errno = error;
+        return true;
+    }
+    return known[device] = isNetworkType(system.f_type);
 }
 
 bool isConnectionLost(int error)
@@ -114,7 +122,40 @@ std::optional<bool> isNamedOnServer(const Path& path)
     return std::nullopt;
 }
 
+// The mountings of this machine, by device: the kind of file system, what is mounted and which folder of it.
+std::map<dev_t, std::string> mountings()
+{
+    std::map<dev_t, std::string> found;
+    const std::unique_ptr<FILE, int (*)(FILE*)> table(::fopen("/proc/self/mountinfo", "re"), ::fclose);
+    char* line = nullptr;
+    std::size_t size = 0;
+    while (table && ::getline(&line, &size, table.get()) > 0) {
+        std::istringstream fields(line);
+        std::string id, parent, numbers, root, place, field, kind, source;
+        fields >> id >> parent >> numbers >> root >> place;
+        while (fields >> field && field != "-") {
+        }
+        fields >> kind >> source;
+        unsigned major = 0, minor = 0;
+        if (std::sscanf(numbers.c_str(), "%u:%u", &major, &minor) == 2)
+            found.emplace(makedev(major, minor), kind + ' ' + source + ' ' + root);
+    }
+    std::free(line);
+    return found;
+}
+
 } // namespace
+
+std::string shareOf(dev_t device)
+{
+    static std::mutex guard;
+    static std::map<dev_t, std::string> known;
+    const std::scoped_lock locked(guard);
+    if (const auto found = known.find(device); found != known.end())
+        return found->second;
+    known.merge(mountings()); // what is known already stays as it was
+    return known[device];
+}
 
 bool isNetworkMount(int descriptor, dev_t device)
 {
@@ -188,7 +229,7 @@ std::optional<std::vector<Entry>> listing(const Path& folder)
             kind = status ? status->st_mode & S_IFMT : 0;
             errno = error;
         }
-        found.push_back({QFile::decodeName(entry->d_name), kind});
+        found.push_back({QFile::decodeName(entry->d_name), kind, entry->d_type == DT_LNK});
     }
     if (errno != 0)
         return std::nullopt;
@@ -325,14 +366,16 @@ bool isInUse(const Path& file)
 
 bool holdsFileInUse(const Path& folder)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
-    for (; entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->is_regular_file(error) && isInUse(entry->path()))
-            return true;
-    }
-    return false;
+    // A folder that cannot be listed, in full, may hold such a file.
+    const std::optional<std::vector<Entry>> found = listing(folder);
+    if (!found)
+        return true;
+    return std::ranges::any_of(*found, [&](const Entry& entry) {
+        const Path path = folder + '/' + QFile::encodeName(entry.name).toStdString();
+        if (entry.kind == S_IFDIR)
+            return !entry.isLink && holdsFileInUse(path);
+        return entry.kind == S_IFREG && isInUse(path);
+    });
 }
 
 } // namespace corvanelle::files::host

@@ -35,6 +35,11 @@ std::optional<struct stat> statusOf(const Path& path);
 // `device` is the one that the descriptor's status gives.
 bool isNetworkMount(int descriptor, dev_t device);
 
+// What tells a share that this machine has mounted from every other, whatever number the device of its mounting has:
+// what is mounted (a server's volume, say) and which folder of it. Empty for a device that no mounting lists. A device
+// is known by what it was when first asked of, so that a mounting that has since died is still known for what it was.
+std::string shareOf(dev_t device);
+
 // Whether the path names a regular file. On a network mount the name is asked of the server: a name that another
 // machine has just taken away can still lead this client to the file, for as long as the file lives on under another
 // name, and even a look that asks the server for the file's status finds the file then.
@@ -44,6 +49,7 @@ std::optional<bool> isFileNamed(const Path& path);
 struct Entry {
     QString name;
     mode_t kind; // S_IFREG, S_IFDIR and so on; a link's is that of what it leads to, 0 when that is nothing
+    bool isLink = false;
 };
 
 // What a folder holds, in no order. Nothing when the folder is there and cannot be listed; errno then says why.

@@ -2,6 +2,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
+#include "platform/files/step.h"
 #include "platform/tables/cells.h"
 #include "platform/tables/newtable.h"
 #include "platform/tables/rowcopy.h"
@@ -28,7 +29,7 @@ Store::Store(RowFile rows, Access access, std::vector<WantedTag> wanted)
     : files_(rows.file().path()), access_(access), rows_(std::move(rows))
 {
     index_.emplace(files_.index(), access_, std::move(wanted), rows_);
-    if (access_ == Access::Shared && files::KeptLocks::areOn() && opensAsReader())
+    if (access_ == Access::Shared && files::Step::keepsLocks() && opensAsReader())
         return;
     const FileLock held = lock(access == Access::ReadOnly ? Sharing::Shared : Sharing::Exclusive);
     catchUp();

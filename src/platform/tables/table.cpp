@@ -2,6 +2,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/files/files.h"
+#include "platform/files/step.h"
 #include "platform/tables/cells.h"
 #include "platform/tables/fileset.h"
 #include "platform/tables/newtable.h"
@@ -31,7 +32,7 @@ std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<c
     if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(holdingOf(access)))
         return nullptr;
     // A step that keeps its readers' locks reads the header under the lock that it then keeps, and the count with it.
-    const bool isReadUnderLock = access == Access::Shared && files::KeptLocks::areOn();
+    const bool isReadUnderLock = access == Access::Shared && files::Step::keepsLocks();
     if (isReadUnderLock)
         lock(file, files::Sharing::Shared);
     RowFile rows(std::move(file), durabilityOf(access));

@@ -2,6 +2,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
+#include "platform/files/step.h"
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
@@ -97,7 +98,7 @@ TEST_F(OpenFile, KeepsAReadersLockForAStepUntilItEndsOrAnotherLockOfItsOwnMustWa
     const File reader = open();
     const File writer = open();
     {
-        const KeptLocks step;
+        const Step step;
         ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
         reader.unlock();
         const std::uint64_t kept = reader.keptLock();
@@ -123,11 +124,11 @@ TEST_F(OpenFile, KeepsAReadersLockForAStepUntilItEndsOrAnotherLockOfItsOwnMustWa
 TEST_F(OpenFile, KeepsNoLockWhileTheUserIsAsked)
 {
     const File reader = open();
-    const KeptLocks step;
+    const Step step;
     ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
     {
-        const UnkeptLocks asking;
-        EXPECT_NE(reader.keptLock(), 0) << "in use";
+        const Waiting asking;
+        EXPECT_FALSE(isWritableByAnother(path)) << "in use";
         reader.unlock();
         EXPECT_TRUE(isWritableByAnother(path)) << "let go at the end of its operation";
         ASSERT_TRUE(reader.lock(Sharing::Shared, 0ms));
@@ -142,13 +143,27 @@ TEST_F(OpenFile, KeepsNoLockWhileTheUserIsAsked)
 TEST_F(OpenFile, LetsGoOfItsKeptLockToTakeAWritersLock)
 {
     const File file = open();
-    const KeptLocks step;
+    const Step step;
     ASSERT_TRUE(file.lock(Sharing::Shared, 0ms));
     file.unlock();
     ASSERT_TRUE(file.lock(Sharing::Exclusive, 0ms));
     EXPECT_EQ(file.keptLock(), 0);
     file.unlock();
     EXPECT_TRUE(isWritableByAnother(path)) << "a writer's lock is never kept";
+}
+
+// What the lock state of a file and the steps of a thread must never come to stops a debug build where it happens.
+TEST_F(OpenFile, ABrokenRuleOfTheLockStateStopsADebugBuild)
+{
+    const File file = open();
+    EXPECT_DEBUG_DEATH(file.unlock(), "no operation ends that did not begin");
+    EXPECT_DEBUG_DEATH(
+        {
+            auto outer = std::make_unique<Step>();
+            const Waiting waiting;
+            outer.reset();
+        },
+        "reverse order");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 #include "sample.h"
 
 #include <QFileInfo>
@@ -169,7 +170,7 @@ TEST(AnOpening, MendsWhatItFindsAlsoWhereReadersLocksAreKept)
         const std::int64_t length = files::read(tablePath).size();
         files::File(tablePath, files::File::Mode::Write).write(length, std::string(rowLength, 'x'));
 
-        std::optional<files::KeptLocks> step;
+        std::optional<files::Step> step;
         if (kept)
             step.emplace();
         const Table table = open();
