@@ -69,7 +69,7 @@ private:
     Panel& criteria_ = sides_.addColumn();
     Panel& states_ = sides_.addColumn(0);
     DropDownBox* recipient_ = criteria_.addDropDown("Documents Distributed to:", userChoices(project()), {});
-    CompanyBoxes party_{criteria_, Choosing::Revocable, variant_.party};
+    CompanyBoxes party_{criteria_, Choosing::Insisting, variant_.party};
     DateRangeBoxes issued_{criteria_, variant_.from, variant_.to, {}, Holidays::Honoured};
     OptionBox* read_ = addEitherOr(states_, "Read", "Read Only", "Unread Only");
     OptionBox* reason_ = addEitherOr(states_, "Reason", "Action Only", "Info Only");

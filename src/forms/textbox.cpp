@@ -3,6 +3,7 @@
 #include "forms/editmenu.h"
 #include "forms/form.h"
 #include "forms/typing.h"
+#include "platform/files/files.h"
 #include "platform/files/paths.h"
 
 namespace corvanelle {
@@ -93,7 +94,11 @@ Button* PathBox::addFolderPicker()
 {
     holdsFolder_ = true;
     return addPicker("folder", "Pick Folder", [this] {
-        if (const auto folder = form().app().dialogs.pickFolder(accessibleName(), files::systemPath(value())))
+        App& app = form().app();
+        QString start = files::systemPath(value());
+        if (!files::folderExists(start) && app.hasProject())
+            start = app.project().dataLocation();
+        if (const auto folder = app.dialogs.pickFolder(accessibleName(), start))
             setValue(files::asFolder(*folder));
     });
 }

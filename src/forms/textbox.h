@@ -63,7 +63,9 @@ class PathBox : public TextBox {
 public:
     PathBox(Form& form, int length);
 
-    // The picker starts where the box points. A folder box also gets its closing backslash when it is left.
+    // The picker starts where the box points. A folder picker whose box holds no folder that is there starts at the
+    // current folder, which is the data folder once a database is open. A folder box also gets its closing backslash
+    // when it is left.
     Button* addFolderPicker();
     Button* addFilePicker(const QStringList& extensions = {});
 

@@ -8,10 +8,10 @@ namespace {
 ListBox* addList(Panel& panel, const QString& label, const QString& any, const Choices& choices, Choosing choosing)
 {
     ListBox* list = panel.addList(label, choices, {});
-    if (choosing == Choosing::Final) {
+    if (choosing != Choosing::Revocable)
         list->setRequired();
+    if (choosing == Choosing::Final)
         return list;
-    }
     list->setSecondClickClears();
     Panel& below = panel.addRow(" ");
     below.addButton(any, [list] { list->setValue({}); })->setFocusPolicy(Qt::NoFocus);
@@ -33,7 +33,7 @@ CompanyBoxes::CompanyBoxes(Panel& panel, Choosing choosing, const QString& label
     company->onLeft([boxes = *this, &project = panel.form().project(), choosing] {
         const QString code = boxes.company->value();
         boxes.contact->setChoices(code.isEmpty() ? Choices() : contactChoices(project, code));
-        if (choosing == Choosing::Revocable)
+        if (choosing != Choosing::Final)
             boxes.contact->setValue({});
     });
 }

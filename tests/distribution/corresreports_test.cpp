@@ -76,6 +76,47 @@ TEST_F(DistributionReports, TheOutgoingOneListsWhatTheBoxesSelect)
     select("Outgoing Correspondence Distribution", {"PRNOUTGOINGDIST", run});
 }
 
+TEST_F(DistributionReports, TheContactListIsLeftOnlyWithAContactChosenOrByEsc)
+{
+    addCompany("EMPTY");
+    const auto run = [](Driver& form) {
+        form.focus("From Company");
+        form.press(Qt::Key_Tab);
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "Date Issued - From:") << "with no company the list holds nothing to choose";
+
+        form.type("From Company", "acme");
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "From Contact");
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Tab), Qt::ShiftModifier | Qt::Key_Tab}) {
+            form.press(key);
+            EXPECT_EQ(form.focused(), "From Contact");
+        }
+        form.click("Read Only");
+        EXPECT_EQ(form.focused(), "From Contact");
+
+        form.choose("From Contact", "JONES");
+        form.choose("From Contact", "JONES");
+        EXPECT_EQ(form.text("From Contact"), "") << "a second click takes the choice back";
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "From Contact");
+        form.choose("From Contact", "SMITH");
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "Date Issued - From:");
+
+        form.type("From Company", "empty");
+        form.press(Qt::Key_Tab);
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.focused(), "Date Issued - From:") << "a company without contacts";
+
+        form.type("From Company", "acme");
+        form.press(Qt::Key_Tab);
+        form.press(Qt::Key_Escape);
+        EXPECT_FALSE(form.isOpen());
+    };
+    select("Incoming Correspondence Distribution", {"PRNINCOMINGDIST", run});
+}
+
 TEST_F(DistributionReports, TheIncomingOneIsPrintedUnlessNothingMatches)
 {
     distribute(app, addIncoming().key(), "ANN");

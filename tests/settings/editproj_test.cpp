@@ -88,6 +88,22 @@ TEST_F(DatabaseDetails, EachBoxIsStoredInItsOwnRowAndColumn)
     EXPECT_EQ(parameterRow("-4")[kalpm::COMMENT], "");
 }
 
+TEST_F(DatabaseDetails, AFolderPickerStartsAtItsFolderOrElseAtTheDataFolder)
+{
+    ASSERT_TRUE(files::makeFolder("C:\\Private\\"));
+    setCommentByRef(project(), parameter::privateRoot, "C:\\Private\\");
+    setNotesByRef(project(), parameter::secureRoot, "C:\\Gone\\");
+    dialogs.picks = {std::nullopt, std::nullopt, std::nullopt};
+    edit([](Driver& form) {
+        form.click(pathsPage);
+        pickFolder(form, "Location of Tarvolis Data (for Job & Enquiry No.s)");
+        pickFolder(form, "General Path for 'Private' Correspondence");
+        pickFolder(form, "Path for 'Secure' Correspondence");
+        EXPECT_EQ(form.text("Path for 'Secure' Correspondence"), "C:\\Gone\\") << "a cancelled pick keeps the value";
+    });
+    EXPECT_THAT(dialogs.pickerStarts, ElementsAre(dataLocation, "C:\\Private\\", dataLocation));
+}
+
 TEST_F(DatabaseDetails, TheLastBackUpKeepsItsDateWhenTheDateFormatChanges)
 {
     clock.time.setDate(QDate(2026, 12, 30));

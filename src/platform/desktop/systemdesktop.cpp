@@ -1,11 +1,13 @@
 #include "platform/desktop/systemdesktop.h"
 
 #include "platform/desktop/windowmanager.h"
+#include "platform/desktop/writingprofile.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,8 +26,13 @@ using namespace std::chrono_literals;
 constexpr auto timeToRefuse = 2s;
 constexpr int spoolMilliseconds = 30'000;
 
+const QString writerProgram = "soffice";
+// On the workstation's own drive: a profile serves one running word processor, never two machines'. The word
+// processor would read a "$" in its address as the start of a variable of its own.
+const QString writingProfile = "C:\\Writer\\";
+
 // Starts a program apart from our terminal. The result tells, when it ends, whether it succeeded.
-std::future<bool> launch(QByteArray program, QByteArray argument)
+std::future<bool> launch(QByteArrayList command)
 {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -35,9 +42,13 @@ std::future<bool> launch(QByteArray program, QByteArray argument)
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
 
-    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    std::vector<char*> arguments;
+    for (QByteArray& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     pid_t process = 0;
-    const bool started = posix_spawnp(&process, program.data(), &actions, &attributes, arguments.data(), environ) == 0;
+    const bool started =
+        posix_spawnp(&process, arguments.front(), &actions, &attributes, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
 
@@ -48,6 +59,26 @@ std::future<bool> launch(QByteArray program, QByteArray argument)
     auto result = outcome.get_future();
     std::thread(std::move(outcome)).detach();
     return result;
+}
+
+// The documents that the user writes in our word processor, which is to save them where and as they are.
+bool isWritten(const QString& file)
+{
+    return QStringList{"DOC", "DOCX"}.contains(files::extensionOf(file).toUpper());
+}
+
+// The way to open a file. None when it cannot be opened.
+std::optional<QByteArrayList> opening(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(files::hostPath(file));
+    const QString writer = QStandardPaths::findExecutable(writerProgram);
+    if (!isWritten(file) || writer.isEmpty())
+        return QByteArrayList{"xdg-open", path};
+    const auto profile = prepareWritingProfile(files::hostPath(writingProfile));
+    if (!profile)
+        return std::nullopt;
+    return QByteArrayList{QFile::encodeName(writer), "-env:UserInstallation=" + profile->toUtf8(), "--norestore",
+                          "--nologo", path};
 }
 
 bool spool(const QByteArray& pages, const QString& title, const QString& printer)
@@ -69,9 +100,10 @@ bool spool(const QByteArray& pages, const QString& title, const QString& printer
 
 bool SystemDesktop::open(const QString& file)
 {
-    if (!files::exists(file))
+    const auto command = files::exists(file) ? opening(file) : std::nullopt;
+    if (!command)
         return false;
-    auto outcome = launch("xdg-open", QFile::encodeName(files::hostPath(file)));
+    auto outcome = launch(*command);
     return outcome.wait_for(timeToRefuse) == std::future_status::timeout || outcome.get();
 }
 

@@ -6,6 +6,7 @@
 namespace corvanelle {
 
 // The real desktop: xdg-open opens, lp prints what the word processor has rendered, and windows are found through X.
+// A .DOC or .DOCX file opens in LibreOffice Writer instead, with the writing profile, where it can be there.
 class SystemDesktop : public Desktop {
 public:
     explicit SystemDesktop(WordProcessor& wordProcessor) : wordProcessor_(wordProcessor) {}

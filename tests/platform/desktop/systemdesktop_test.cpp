@@ -5,16 +5,21 @@
 #include "support/fakeprogram.h"
 #include "support/sandbox.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <xcb/xcb.h>
+
+#include <thread>
 
 namespace corvanelle {
 namespace {
 
 using test::eventually;
 using test::FakeProgram;
+using testing::Contains;
 using testing::ElementsAre;
 
 class SystemDesktopTest : public testing::Test, public test::Sandbox {
@@ -77,6 +82,42 @@ private:
     xcb_connection_t* connection_ = nullptr;
 };
 
+// What xdotool prints, one line an entry.
+QStringList xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(-1);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A headless word processor of its own, in a profile of its own, for making and reading documents from outside.
+class OutsideReader {
+public:
+    // The text of a document, read back.
+    QString text(const QString& hostFile) { return run({"--cat", hostFile}); }
+
+    // Makes a .DOC in the folder from a text file of the same name.
+    void convert(const QString& hostTextFile)
+    {
+        run({"--convert-to", "doc", "--outdir", folderOf(hostTextFile), hostTextFile});
+    }
+
+private:
+    static QString folderOf(const QString& file) { return file.section('/', 0, -2); }
+
+    QString run(const QStringList& arguments)
+    {
+        QProcess office;
+        office.start("soffice",
+                     QStringList{"-env:UserInstallation=file://" + profile_.path(), "--headless"} + arguments);
+        office.waitForFinished(-1);
+        return QString::fromUtf8(office.readAllStandardOutput());
+    }
+
+    QTemporaryDir profile_;
+};
+
 TEST_F(SystemDesktopTest, KnowsWhetherAProgramTookTheFile)
 {
     const QString file = "C:\\-a b; $(c).PDF";
@@ -123,6 +164,70 @@ TEST_F(SystemDesktopTest, RaisesAndMaximisesTheWindowOfExactlyThatTitle)
 
     qputenv("DISPLAY", "");
     EXPECT_FALSE(desktop.forceForegroundWindow("TALBERN"));
+}
+
+TEST_F(SystemDesktopTest, ALetterOpensInWriterWithAProfileThatKeepsItsFormatAndOffersNoSaveAs)
+{
+    const QString list = home() + "/Writer/user/registrymodifications.xcu";
+    const QString own =
+        R"(<item oor:path="/org.openoffice.Office.Writer/Layout/Window"><prop oor:name="Ruler" oor:op="fuse"><value>false</value></prop></item>)";
+    ASSERT_TRUE(QDir().mkpath(home() + "/Writer/user"));
+    files::write(files::systemPath(list), R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry">
+<item oor:path="/org.openoffice.Office.Common/Save/Document"><prop oor:name="WarnAlienFormat" oor:op="fuse"><value>true</value></prop></item>
+)" + own.toUtf8() + "\n</oor:items>\n");
+    files::write("C:\\LETTER.DOC", "letter");
+
+    const FakeProgram writer("soffice", R"(printf '%s\n' "$@" > new; mv new arguments)");
+    for (int opening = 0; opening < 2; ++opening) {
+        QFile::remove(writer.filePath("arguments"));
+        EXPECT_TRUE(desktop.open("C:\\LETTER.DOC"));
+        EXPECT_TRUE(eventually([&] { return !writer.lines("arguments").isEmpty(); }));
+    }
+    EXPECT_THAT(
+        writer.lines("arguments"),
+        ElementsAre("-env:UserInstallation=" + QUrl::fromLocalFile(home() + "/Writer").toString(QUrl::FullyEncoded),
+                    "--norestore", "--nologo", home() + "/LETTER.DOC"));
+
+    const QStringList settings = QString::fromUtf8(files::read(files::systemPath(list))).split('\n');
+    EXPECT_EQ(
+        settings.filter("WarnAlienFormat"),
+        QStringList{
+            R"(<item oor:path="/org.openoffice.Office.Common/Save/Document"><prop oor:name="WarnAlienFormat" oor:op="fuse"><value>false</value></prop></item>)"});
+    EXPECT_EQ(settings.filter("<value>SaveAs</value>").size(), 1);
+    EXPECT_EQ(settings.filter("<value>SaveAsRemote</value>").size(), 1);
+    EXPECT_THAT(settings, Contains(own)) << "the user's own settings stay";
+    EXPECT_EQ(settings.mid(settings.size() - 2), (QStringList{"</oor:items>", ""}));
+}
+
+TEST_F(SystemDesktopTest, WhatTheUserWritesInWriterAndSavesEndsInTheLetterItself)
+{
+    OutsideReader reader;
+    files::write("C:\\LETTER.TXT", "Dear Sir,\n");
+    reader.convert(home() + "/LETTER.TXT");
+    ASSERT_TRUE(files::exists("C:\\LETTER.DOC"));
+
+    Display display;
+    const QString title = "LETTER.DOC - LibreOffice Writer";
+    ASSERT_TRUE(desktop.open("C:\\LETTER.DOC"));
+    ASSERT_TRUE(eventually([&] { return !xdotool({"search", "--name", title}).isEmpty(); }));
+    const QString window = xdotool({"search", "--name", title}).first();
+    xdotool({"windowactivate", "--sync", window});
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // the window comes before the document is ready for keys
+    xdotool({"key", "ctrl+End"});
+    xdotool({"type", "--delay", "20", "Thank you for your order."});
+    xdotool({"key", "ctrl+s"});
+    EXPECT_TRUE(eventually(
+        [&] { return reader.text(files::hostPath("C:\\LETTER.DOC")).contains("Thank you for your order."); }));
+
+    xdotool({"key", "ctrl+shift+s"});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "Save"}).isEmpty()) << "Save As is offered";
+    EXPECT_TRUE(files::exists("C:\\LETTER.DOC") && files::list("C:\\", "LETTER.O*").isEmpty());
+
+    xdotool({"windowactivate", "--sync", window});
+    xdotool({"key", "ctrl+q"});
+    EXPECT_TRUE(eventually([&] { return xdotool({"search", "--name", "LibreOffice"}).isEmpty(); }));
 }
 
 } // namespace

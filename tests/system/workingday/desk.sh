@@ -2,7 +2,8 @@
 # a step goes wrong. Sourced by the system tests that drive the real program.
 
 # set_up_desk <program>: a home of its own for the program, installed as the user has it, in `home`; an X server on the
-# first free display, with a window manager; and an opener of files that notes each file in "$evidence/opened".
+# first free display, with a window manager; and an opener of files and letters that notes each file in
+# "$evidence/opened".
 # Whatever it starts ends with the script, and the home goes too.
 set_up_desk() {
     home=$(mktemp -d)
@@ -10,7 +11,10 @@ set_up_desk() {
     mkdir -p "$home/Corvanelle" "$home/bin"
     cp "$1" "$home/Corvanelle/Corvanelle.EXE"
     printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$evidence" >"$home/bin/xdg-open"
-    chmod +x "$home/bin/xdg-open"
+    # Letters open in the word processor, which the program also runs unseen: those starts go to the real one.
+    printf '#!/bin/sh\ncase " $* " in *" --headless "*) exec "%s" "$@" ;; esac\nfor file; do :; done\necho "$file" >> "%s/opened"\n' \
+        "$(command -v soffice)" "$evidence" >"$home/bin/soffice"
+    chmod +x "$home/bin/xdg-open" "$home/bin/soffice"
     export PATH=$home/bin:$PATH
     Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
     xvfb=$!
