@@ -76,7 +76,7 @@ TEST(Damage, ToTheCountCutsNoRowThatTheIndexCovers)
     patch(tablePath, 4, bytesOf(1));
     for (const Access access : {Access::ReadOnly, Access::Shared, Access::Exclusive}) {
         for (const bool kept : {false, true}) {
-            std::optional<files::KeptLocks> step;
+            std::optional<files::Step> step;
             if (kept)
                 step.emplace();
             EXPECT_THAT([&] { open(access); }, failsWith(ErrorNumber::FileDamaged, tablePath))

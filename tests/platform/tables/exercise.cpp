@@ -2,6 +2,7 @@
 
 #include "platform/files/file.h"
 #include "platform/files/files.h"
+#include "platform/files/step.h"
 #include "platform/tables/container.h"
 #include "platform/tables/indexfile.h"
 #include "sample.h"
@@ -140,7 +141,7 @@ void exerciseLetters(unsigned char choices, const Laid& laid)
 {
     attempt([] { read(Table(tablePath, Access::ReadOnly)); });
     attempt([&] {
-        std::optional<files::KeptLocks> step;
+        std::optional<files::Step> step;
         if ((choices & keepingLocks) != 0)
             step.emplace();
         Table table = open(Access::Shared);
