@@ -101,11 +101,11 @@ void usual(App& app, const std::exception& failure) noexcept
     const QString advice = error ? adviceOn(*error) : QString();
     try {
         if (!advice.isEmpty()) {
-            app.dialogs.warn(advice, "Problem");
+            app.dialogs.tellFailure(static_cast<int>(error->number()), advice, "Problem");
             return;
         }
         if (dynamic_cast<const RegisterFault*>(&failure)) {
-            app.dialogs.warn(registerAdvice + error->message(), "Problem");
+            app.dialogs.tellFailure(static_cast<int>(error->number()), registerAdvice + error->message(), "Problem");
             return;
         }
         app.dialogs.warn(reportOf(failure, error), "Error");
