@@ -63,26 +63,33 @@ public:
         return show({text, caption, Message::Icon::Exclamation, Message::Buttons::YesNo}) == Answer::Yes;
     }
 
-    // For the error handler: a box with the exclamation icon for a failure that the run survives, known by its number.
-    // Until the user's next key or click in a form, a failure of the same number is not told again, and no form reads
-    // again by itself: so a share that is away is told once a step, however often what the step goes on to do, or the
+    // For the error handler: a box with the exclamation icon for a failure that the run survives. Until the user's next
+    // key or click in a form, no form reads again by itself, and a failure of the share of the same number (`share`) is
+    // not told again: so a share that is away is told once a step, however often what the step goes on to do, or the
     // form that the box's closing brings back to the front, meets it again.
-    void tellFailure(int number, const QString& text, const QString& caption)
+    void tellFailure(const QString& text, const QString& caption, std::optional<int> share = {})
     {
-        const bool toldAlready = told_ == number;
-        told_ = number; // before the box, whose closing brings a form back
+        const bool toldAlready = share && toldShare_ == share;
+        awaits_ = true; // before the box, whose closing brings a form back
+        if (share)
+            toldShare_ = share;
         if (!toldAlready)
             warn(text, caption);
     }
 
     // Whether a failure that was told awaits the user's next step.
-    bool failureAwaitsUser() const { return told_.has_value(); }
+    bool failureAwaitsUser() const { return awaits_; }
 
     // For the forms kit, which sees the user's keys and clicks.
-    void userActed() { told_.reset(); }
+    void userActed()
+    {
+        awaits_ = false;
+        toldShare_.reset();
+    }
 
 private:
-    std::optional<int> told_;
+    bool awaits_ = false;
+    std::optional<int> toldShare_;
 };
 
 } // namespace corvanelle
