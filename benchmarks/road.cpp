@@ -1,17 +1,21 @@
+#include "forms/choicebox.h"
 #include "forms/form.h"
 #include "forms/look.h"
 #include "forms/textbox.h"
+#include "forms/tickbox.h"
 #include "frame/calls.h"
 #include "frame/case.h"
 #include "frame/child.h"
 #include "frame/desk.h"
 #include "frame/projects.h"
 #include "library/errors.h"
+#include "platform/files/files.h"
 #include "shell/alerts.h"
 #include "shell/shellforms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QTimer>
 
 #include <optional>
@@ -61,12 +65,19 @@ private:
     Work work_;
 };
 
+// One that is shown, else one on a page that is not: the hub's incoming page shows its buttons only when turned to.
 QAbstractButton& buttonOf(const Form& form, const QString& caption)
 {
+    QAbstractButton* hidden = nullptr;
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && look::plainCaption(button->text()) == caption)
+        if (look::plainCaption(button->text()) != caption)
+            continue;
+        if (button->isVisible())
             return *button;
+        hidden = hidden ? hidden : button;
     }
+    if (hidden)
+        return *hidden;
     throw std::runtime_error("No button " + caption.toStdString() + " in " + form.objectName().toStdString());
 }
 
@@ -164,15 +175,102 @@ void searchTitle(Form& menu, Measure& measure)
     QTimer::singleShot(0, &menu, [&menu] { menu.finish(); });
 }
 
-using Step = std::function<void(Form& menu, Measure& measure)>;
+// Puts a value in the box of that name, as the user would type or choose it.
+void fill(const Form& form, const QString& name, const QString& value)
+{
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->accessibleName() != name || !widget->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<TextBox*>(widget))
+            return text->setValue(value);
+        if (auto* list = dynamic_cast<ListBox*>(widget))
+            return list->setValue(value);
+        if (auto* dropDown = dynamic_cast<DropDownBox*>(widget))
+            return dropDown->setValue(value);
+    }
+    throw std::runtime_error("No box " + name.toStdString() + " in " + form.objectName().toStdString());
+}
+
+// The document's options as the user leaves them: no distribution now and no attachments, and so no further form.
+void declineOptions(Form& options)
+{
+    for (TickBox* tick : options.findChildren<TickBox*>())
+        tick->setValue(false);
+    press(options, "Ok");
+}
+
+// A document made in the hub by one of its buttons, through the form that it opens, and filed by that form's main
+// button: measured from that press to the document's options, which follow the filing.
+void fileFromHub(Form& menu, Measure& measure, const QString& hubButton, const QString& formName,
+                 const std::function<void(Form&)>& fillIn, const QString& fileButton, const std::string& step)
+{
+    press(menu, hubEntry, "COMPANIES", [=, &measure](Form& hub) {
+        // The options open once the form has closed, beneath the hub's button.
+        const WhenOpen options("DOCOPTIONS", [=, &measure, &hub](Form& form) {
+            measure.stop(step);
+            declineOptions(form);
+            QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+        });
+        press(hub, hubButton, formName, [=, &measure](Form& form) {
+            fillIn(form);
+            measure.start();
+            press(form, fileButton);
+        });
+    });
+    QTimer::singleShot(0, &menu, [&menu] { menu.finish(); });
+}
+
+void fillDetails(Form& form, const QString& title)
+{
+    fill(form, "Document Type", "LETTER");
+    fill(form, "Title/Subject", title);
+    fill(form, "Keyword 1", "ROAD");
+}
+
+int runNumber()
+{
+    return static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 1'000'000);
+}
+
+void composeLetter(Form& menu, Measure& measure, Desk& desk)
+{
+    desk.answers = {Answer::No}; // the keyword is not added to the list
+    fileFromHub(
+        menu, measure, "Create New...", "COMPOSE",
+        [](Form& compose) {
+            fill(compose, "Contact", "N1");
+            fillDetails(compose, "Road letter " + QString::number(runNumber()));
+        },
+        "Compose...", "a letter composed and filed");
+}
+
+void registerReceived(Form& menu, Measure& measure, Desk& desk)
+{
+    desk.answers = {Answer::No};
+    const QString name = "Received " + QString::number(runNumber());
+    files::makeFolder(desk.app.workstation.ini.incoming);
+    files::write(desk.app.workstation.ini.incoming + name + ".PDF", QByteArray(20'000, 'x'));
+    fileFromHub(
+        menu, measure, "Register...", "REGISTER",
+        [name](Form& form) {
+            fill(form, "File Name", name);
+            fill(form, "Type", "PDF");
+            fillDetails(form, "Road received file");
+        },
+        "Register", "a received file registered");
+}
+
+using Step = std::function<void(Form& menu, Measure& measure, Desk& desk)>;
 
 const std::map<QString, Step>& steps()
 {
     static const std::map<QString, Step> all{
-        {"hub-first", [](Form& menu, Measure& measure) { hubFromMenu(menu, measure, false); }},
-        {"hub-again", [](Form& menu, Measure& measure) { hubFromMenu(menu, measure, true); }},
-        {"check", check},
-        {"search-title", searchTitle},
+        {"hub-first", [](Form& menu, Measure& measure, Desk&) { hubFromMenu(menu, measure, false); }},
+        {"hub-again", [](Form& menu, Measure& measure, Desk&) { hubFromMenu(menu, measure, true); }},
+        {"check", [](Form& menu, Measure& measure, Desk&) { check(menu, measure); }},
+        {"search-title", [](Form& menu, Measure& measure, Desk&) { searchTitle(menu, measure); }},
+        {"letter", composeLetter},
+        {"register", registerReceived},
     };
     return all;
 }
@@ -183,10 +281,11 @@ const ChildTask roadTask("road", [](const QStringList& arguments) {
     if (counting)
         prepareCounting();
     const Step& step = steps().at(arguments.value(1));
-    Desk desk(arguments.value(0));
+    NoDesktop desktop;
+    Desk desk(arguments.value(0), &desktop);
     NoAlerts alerts;
     Measure measure(counting);
-    WhenOpen menu("MENUMAIN", [&](Form& form) { step(form, measure); });
+    WhenOpen menu("MENUMAIN", [&](Form& form) { step(form, measure, desk); });
     showMenuMain(desk.app, alerts);
     if (desk.app.ending || !measure.taken())
         throw std::runtime_error("The step " + arguments.value(1).toStdString() + " was not taken");
@@ -199,8 +298,8 @@ struct Limit {
 };
 
 // On the project of 200,000 outgoing documents.
-constexpr std::array limits{Limit{"hub-first", 115}, Limit{"hub-again", 38}, Limit{"check", 14},
-                            Limit{"search-title", 6}};
+constexpr std::array limits{Limit{"hub-first", 115},  Limit{"hub-again", 38}, Limit{"check", 14},
+                            Limit{"search-title", 6}, Limit{"letter", 65},    Limit{"register", 65}};
 
 const std::vector<Case> roadCases = [] {
     std::vector<Case> cases;
