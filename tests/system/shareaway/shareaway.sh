@@ -94,9 +94,21 @@ at 'Main Menu' alt+c
 at 'Companies & Contacts' alt+a
 add_company ACME 'Acme Builders Ltd'
 keys alt+s
-at 'Add Contact' Escape
+window 'Add Contact' >/dev/null
+fields Mrs Jane Smith JSMITH 'Mrs Smith' Director
+keys alt+s
 expect_no_problem 2
 window 'Companies & Contacts' >/dev/null
+
+step "the brick dies beneath a letter's form just opened: leaving it is told once" compose
+at 'Companies & Contacts' alt+n
+window 'Compose New Correspondence' >/dev/null
+share_kill_brick "${share_bricks[0]}"
+keys Escape
+expect_problems 1 5
+window 'Companies & Contacts' >/dev/null
+share_start_bricks
+share_await_mount "$mount"
 
 step "the machine's client dies beneath the hub" client
 at 'Companies & Contacts' alt+a
