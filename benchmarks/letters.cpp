@@ -15,14 +15,6 @@ namespace {
 
 constexpr int lettersInRun = 50;
 
-// Both sides stop at the finished file.
-class NoDesktop : public Desktop {
-    bool open(const QString& /*file*/) override { return true; }
-    bool print(const QString& /*file*/, const QString& /*printer*/) override { return true; }
-    bool start(const QString& /*program*/, const QStringList& /*arguments*/) override { return false; }
-    bool forceForegroundWindow(const QString& /*title*/) override { return false; }
-};
-
 class LetterRun {
 public:
     LetterRun()
@@ -60,7 +52,7 @@ public:
 
 private:
     Desk desk_{copyOf(projectOf(smallProject))};
-    NoDesktop desktop_;
+    NoDesktop desktop_; // both sides stop at the finished file
     App app_{desk_.app.dialogs, desktop_, desk_.writer, desk_.clock};
     QTemporaryDir scratch_;
 };

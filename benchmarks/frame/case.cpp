@@ -27,6 +27,8 @@ void compare(benchmark::State& state, const Comparison& comparison)
     state.counters["yardstick"] = median(yardstick);
     if (comparison.calls)
         state.counters["calls"] = comparison.calls();
+    if (comparison.limitsCalls)
+        state.counters["limitsCalls"] = 1;
 }
 
 } // namespace

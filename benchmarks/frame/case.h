@@ -19,6 +19,8 @@ struct Comparison {
     int runs = 7;
     // The server's count of calls in one run of ours, where it is counted.
     std::function<int()> calls;
+    // The limit is on those calls, and the ratio is for information.
+    bool limitsCalls = false;
 };
 
 // Registers a benchmark. `prepare` is called only when the benchmark is chosen, and is not measured.

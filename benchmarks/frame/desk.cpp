@@ -5,7 +5,8 @@
 
 namespace corvanelle::bench {
 
-Desk::Desk(const QString& dataLocation)
+Desk::Desk(const QString& dataLocation, Desktop* desktop)
+    : app(*this, desktop ? *desktop : this->desktop, writer, clock)
 {
     app.workstation.whereAmI = files::folderOf(files::programFile());
     files::makeFolder(app.workstation.docLocation);
@@ -24,6 +25,15 @@ void Desk::reenter()
 void Desk::enter(const QString& dataLocation)
 {
     app.enterProject(dataLocation).settings = {.number = "BENCH", .title = "GENERATED PROJECT", .recvMail = true};
+}
+
+Answer Desk::show(const Message& message)
+{
+    if (message.buttons == Message::Buttons::Ok || answers.empty())
+        throw std::runtime_error(message.text.toStdString());
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
 }
 
 } // namespace corvanelle::bench

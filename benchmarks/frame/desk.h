@@ -4,12 +4,25 @@
 #include "platform/desktop/systemdesktop.h"
 #include "platform/wordprocessor/writer.h"
 
+#include <deque>
+
 namespace corvanelle::bench {
 
-// A workstation whose superuser U01 is in a database. A message box fails the benchmark.
+// Opens nothing for the user to see, so that a step stops at the finished file.
+class NoDesktop : public Desktop {
+public:
+    bool open(const QString& /*file*/) override { return true; }
+    bool print(const QString& /*file*/, const QString& /*printer*/) override { return true; }
+    bool start(const QString& /*program*/, const QStringList& /*arguments*/) override { return false; }
+    bool forceForegroundWindow(const QString& /*title*/) override { return false; }
+};
+
+// A workstation whose superuser U01 is in a database. A message box fails the benchmark, but for the questions that
+// are answered in advance.
 class Desk : private Dialogs {
 public:
-    explicit Desk(const QString& dataLocation);
+    // With `desktop`, the files and programs go there rather than to the system's desktop.
+    explicit Desk(const QString& dataLocation, Desktop* desktop = nullptr);
 
     // Leaves the database, with all that it has read, and enters it again.
     void reenter();
@@ -17,12 +30,14 @@ public:
     Writer writer{{}};
     SystemDesktop desktop{writer};
     Clock clock;
-    App app{*this, desktop, writer, clock};
+    App app;
+
+    std::deque<Answer> answers; // of the questions that the work asks, in turn
 
 private:
     void enter(const QString& dataLocation);
 
-    Answer show(const Message& message) override { throw std::runtime_error(message.text.toStdString()); }
+    Answer show(const Message& message) override;
     void notify(const QString&, std::chrono::seconds) override {}
     std::optional<QString> pickFile(const QString&, const QString&, const QStringList&, const PickerWords&) override
     {

@@ -9,8 +9,9 @@
 
 namespace {
 
-// One line a benchmark, "name ratio limit", and "N calls" of the server in one run where they are counted. The two
-// figures behind the ratio go to the error stream.
+// One line a benchmark, "name ratio limit", and "N calls" of the server in one run where they are counted; or, where
+// the limit is on the calls, "name calls limit" and the ratio for information. The two figures behind the ratio go to
+// the error stream.
 class RatioReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -35,6 +36,12 @@ private:
         const double yardstick = run.counters.at("yardstick");
         const double limit = run.counters.at("limit");
         std::fprintf(stderr, "# %s: %.4g over %.4g\n", name, ours, yardstick);
+        if (run.counters.contains("limitsCalls")) {
+            const double calls = run.counters.at("calls");
+            std::printf("%s %g %g (%.2f times the time without the delay)\n", name, calls, limit, ours / yardstick);
+            std::fflush(stdout);
+            return calls <= limit;
+        }
         if (const auto calls = run.counters.find("calls"); calls != run.counters.end())
             std::printf("%s %.3f %g %g calls\n", name, ours / yardstick, limit, calls->second.value);
         else
@@ -60,8 +67,8 @@ int main(int argc, char** argv)
         return *status;
 
     RatioReporter reporter;
-    // Over a share whose server holds every call, the steps that measure what the delay costs them.
-    const std::string all = qEnvironmentVariableIsEmpty("CORVANELLE_BENCH_PLAIN") ? "." : "^delay-";
+    // Over a share whose server holds every call, the user's road.
+    const std::string all = qEnvironmentVariableIsEmpty("CORVANELLE_BENCH_PLAIN") ? "." : "^road-";
     const std::string chosen = argc > 1 ? '^' + std::string(argv[1]) + '/' : all;
     const bool ranAny = benchmark::RunSpecifiedBenchmarks(&reporter, chosen) > 0;
     return ranAny && reporter.allWithinLimits() ? 0 : 1;

@@ -153,10 +153,12 @@ bool EntryBox::leave()
     return true;
 }
 
-void EntryBox::notifyChanged()
+bool EntryBox::notifyChanged()
 {
+    bool done = true;
     for (const Action& action : changed_)
-        form_.guarded(action);
+        done = form_.guarded(action) && done;
+    return done;
 }
 
 void EntryBox::showFocus(bool focused)

@@ -88,7 +88,8 @@ protected:
     // Makes the present value the one that isModified compares with.
     void settle() { settled_ = content(); }
 
-    void notifyChanged();
+    // False when a handler failed.
+    bool notifyChanged();
 
     // Brings what was typed into its stored form. Returns the complaint when that cannot be done.
     virtual std::optional<QString> tidy() { return std::nullopt; }

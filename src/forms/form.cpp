@@ -73,7 +73,7 @@ public:
     {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && watched->isWidgetType())
             if (const auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window()))
-                form->app().failureTold = false;
+                form->app().dialogs.userActed();
         return false;
     }
 
@@ -308,17 +308,19 @@ void Form::refuse(const QString& text, const QString& caption, QWidget* offender
         offender->setFocus();
 }
 
-void Form::guarded(const Action& action)
+bool Form::guarded(const Action& action)
 {
+    bool done = false;
     {
         const QScopedValueRollback handling(handling_, handling_ + 1);
         try {
-            if (!app_.ending)
+            if (!app_.ending) {
                 action();
+                done = true;
+            }
         } catch (const ProgramEnd&) {
             app_.ending = true;
         } catch (const std::exception& error) {
-            app_.failureTold = true; // before the message, whose closing brings this form back
             usual(app_, error);
         }
     }
@@ -328,6 +330,7 @@ void Form::guarded(const Action& action)
     } else if (handling_ == 0 && std::exchange(activatedMeanwhile_, false)) {
         reportActivation();
     }
+    return done;
 }
 
 Form* Form::front()
@@ -413,7 +416,7 @@ void Form::changeEvent(QEvent* event)
 void Form::reportActivation()
 {
     for (const Action& activated : activated_) {
-        if (!app_.failureTold)
+        if (!app_.dialogs.failureAwaitsUser())
             guarded(activated);
     }
 }

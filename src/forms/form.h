@@ -58,7 +58,7 @@ public:
 
     // Each time the user comes back to the open form from another window. One that comes while a handler of the form
     // runs, as when a window that the handler opened closes, is reported once the handler has returned.
-    // None runs while a failure that was told awaits the user's next key or click (`App::failureTold`).
+    // None runs while a failure that was told awaits the user's next key or click (`Dialogs::failureAwaitsUser`).
     void onActivated(Action action) { activated_.push_back(std::move(action)); }
 
     // Makes a box one of those that values() and changes() report, and returns it.
@@ -77,7 +77,8 @@ public:
     void refuse(const QString& text, const QString& caption, QWidget* offender = nullptr);
 
     // Runs a handler so that nothing it throws reaches Qt. The kit does this for every handler that it is given.
-    void guarded(const Action& action);
+    // False when the handler failed, or did not run because the program is ending.
+    bool guarded(const Action& action);
 
     // The form that the user is working in; null when none is open.
     static Form* front();

@@ -28,7 +28,11 @@ TickBox::TickBox(Form& form, const QString& caption) : QCheckBox(caption), Entry
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(look::plainCaption(caption));
     settle();
-    connect(this, &QCheckBox::clicked, this, [this] { notifyChanged(); });
+    connect(this, &QCheckBox::clicked, this, [this] {
+        // A tick that writes its row at once shows the stored value again when the row refused the change.
+        if (!notifyChanged())
+            setChecked(!isChecked());
+    });
 }
 
 void TickBox::setValue(bool ticked)

@@ -9,6 +9,7 @@ class QButtonGroup;
 
 namespace corvanelle {
 
+// A click that a handler of change fails to carry out is taken back.
 class TickBox : public QCheckBox, public EntryBox {
 public:
     TickBox(Form& form, const QString& caption);

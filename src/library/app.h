@@ -55,11 +55,6 @@ public:
     // Set when the program is to end: every open form closes and no further form opens.
     bool ending = false;
 
-    // Set when a failure has been told, until the user next presses a key or a mouse button in a form. Meanwhile no
-    // form reads again by itself, so that one failure of a share that is away is told once, however often the
-    // message's closing brings a form back to the front.
-    bool failureTold = false;
-
     // The database that the user is in. There is none while the database list is shown.
     bool hasProject() const { return project_.has_value(); }
     Project& project() { return project_.value(); }

@@ -66,6 +66,34 @@ public:
     {
         return show({text, caption, Message::Icon::Exclamation, Message::Buttons::YesNo}) == Answer::Yes;
     }
+
+    // For the error handler: a box with the exclamation icon for a failure that the run survives. Until the user's next
+    // key or click in a form, no form reads again by itself, and a failure of the share of the same number (`share`) is
+    // not told again: so a share that is away is told once a step, however often what the step goes on to do, or the
+    // form that the box's closing brings back to the front, meets it again.
+    void tellFailure(const QString& text, const QString& caption, std::optional<int> share = {})
+    {
+        const bool toldAlready = share && toldShare_ == share;
+        awaits_ = true; // before the box, whose closing brings a form back
+        if (share)
+            toldShare_ = share;
+        if (!toldAlready)
+            warn(text, caption);
+    }
+
+    // Whether a failure that was told awaits the user's next step.
+    bool failureAwaitsUser() const { return awaits_; }
+
+    // For the forms kit, which sees the user's keys and clicks.
+    void userActed()
+    {
+        awaits_ = false;
+        toldShare_.reset();
+    }
+
+private:
+    bool awaits_ = false;
+    std::optional<int> toldShare_;
 };
 
 } // namespace corvanelle

@@ -101,11 +101,13 @@ void usual(App& app, const std::exception& failure) noexcept
     const QString advice = error ? adviceOn(*error) : QString();
     try {
         if (!advice.isEmpty()) {
-            app.dialogs.warn(advice, "Problem");
+            const auto share =
+                error->isShareFailure() ? std::optional(static_cast<int>(error->number())) : std::nullopt;
+            app.dialogs.tellFailure(advice, "Problem", share);
             return;
         }
         if (dynamic_cast<const RegisterFault*>(&failure)) {
-            app.dialogs.warn(registerAdvice + error->message(), "Problem");
+            app.dialogs.tellFailure(registerAdvice + error->message(), "Problem");
             return;
         }
         app.dialogs.warn(reportOf(failure, error), "Error");

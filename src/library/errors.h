@@ -16,7 +16,8 @@ inline const QString wordProcessorUnavailable = "0x80070003";
 
 // Reports a failure that nobody expected. The run goes on after advice on the word processor or the printer, after a
 // write to a view-only database, after a linked register that cannot be read, and after a share whose server failed
-// or cannot be reached; any other failure sets `app.ending`.
+// or cannot be reached; any other failure sets `app.ending`. A failure that the run survives is told once a step of the
+// user (`Dialogs::tellFailure`).
 void usual(App& app, const std::exception& failure) noexcept;
 
 // The boxes for a copy and for an erase that failed.

@@ -111,6 +111,27 @@ TEST_F(Lists, ARowMovesWithItsMarkAlsoWhenThatIsSetInTheRecipientsView)
     EXPECT_THAT(column(project().kalrecd().rows(), kalrecd::COMMENTS), ElementsAre("", "Urgent"));
 }
 
+// A database open for viewing only refuses the mark, and so would a share that is away: the ticks show what is stored.
+TEST_F(Lists, ARefusedDealtWithShowsTheStoredValueAgain)
+{
+    const Document letter = addIncoming();
+    distribute(app, letter.key(), "ADMIN");
+    project().setViewOnly();
+
+    browse(Direction::Incoming, [&](Driver& list) {
+        list.click("Mark as 'Dealt With'");
+        EXPECT_FALSE(list.isTicked("Mark as 'Dealt With'"));
+        EXPECT_EQ(list.grid().colour(0, "D/W"), colour::cyan);
+        list.click("*Distribution...", {"DISTRIBUTION", [](Driver& view) {
+                                            view.click("ADMIN has Not 'Dealt With' this");
+                                            EXPECT_FALSE(view.isTicked("ADMIN has Not 'Dealt With' this"));
+                                        }});
+    });
+
+    EXPECT_EQ(dialogs.takeTexts().size(), 2);
+    EXPECT_THAT(recipientsOf(project(), letter), ElementsAre("ADMIN info"));
+}
+
 TEST_F(Lists, OpeningItsDistributionReviewsADocumentWhateverTheAnswer)
 {
     const Document first = addIncoming();

@@ -181,5 +181,45 @@ TEST_F(NestedForms, AFailureOnComingBackIsToldOnceUntilTheUserActsAgain)
     EXPECT_FALSE(app.ending);
 }
 
+// What a step goes on to read after the share has failed it meets the same failure, which the user has been told: the
+// part of a handler after a form that it opened, and a second part of one handler, as the main menu has when it takes
+// up what the form that it opened changed. A failure of another kind is still told.
+TEST_F(NestedForms, AShareThatIsAwayIsToldOnceAStepOfTheUser)
+{
+    int reads = 0;
+    const auto read = [&] {
+        ++reads;
+        throw Error(ErrorNumber::Unreachable, "The share S: cannot be reached.");
+    };
+    outer.addButton("&Open", [&] {
+        Form inner(app, "INNER", "Inner");
+        inner.addButton("Act", read);
+        inner.run();
+        read();
+    });
+    outer.addButton("&Twice", [&] {
+        outer.guarded(read);
+        outer.guarded(read);
+    });
+    outer.addButton("&Word", [&] {
+        outer.guarded(read);
+        throw Error(ErrorNumber::Automation, "Not started (0x80070003)");
+    });
+    outer.addCloseButton();
+
+    drive([this] { outer.run(); }, {"OUTER", [&](Driver& user) {
+                                        user.click("Open", {"INNER", [](Driver& inner) { inner.click("Act"); }});
+                                        user.click("Twice");
+                                        user.click("Word");
+                                    }});
+    EXPECT_EQ(reads, 5);
+    const QStringList texts = dialogs.takeTexts();
+    ASSERT_EQ(texts.size(), 4);
+    for (const QString& text : texts.first(3))
+        EXPECT_TRUE(text.startsWith("The share S: cannot be reached.")) << text.toStdString();
+    EXPECT_TRUE(texts[3].contains("unable to load and control"));
+    EXPECT_FALSE(app.ending);
+}
+
 } // namespace
 } // namespace corvanelle::test

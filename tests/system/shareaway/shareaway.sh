@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A workstation whose share goes away beneath the Companies & Contacts hub, driven by real keys: the server's brick is
-# killed and started again, and the machine's client is killed and mounted again at its place. Each step of the user
-# meets one message at most, every form can be left, the next step after the share is back goes through without a
-# restart, and Quit System ends the program while the share is away.
+# A workstation whose share goes away beneath the Companies & Contacts hub and the main menu, driven by real keys: the
+# server's brick is killed and started again, and the machine's client is killed and mounted again at its place. Each
+# step of the user meets one message at most, every form can be left, the next step after the share is back goes
+# through without a restart, and Quit System ends the program while the share is away.
 #
 #     shareaway.sh <program> [evidence folder]
 set -euo pipefail
@@ -94,9 +94,21 @@ at 'Main Menu' alt+c
 at 'Companies & Contacts' alt+a
 add_company ACME 'Acme Builders Ltd'
 keys alt+s
-at 'Add Contact' Escape
+window 'Add Contact' >/dev/null
+fields Mrs Jane Smith JSMITH 'Mrs Smith' Director
+keys alt+s
 expect_no_problem 2
 window 'Companies & Contacts' >/dev/null
+
+step "the brick dies beneath a letter's form just opened: leaving it is told once" compose
+at 'Companies & Contacts' alt+n
+window 'Compose New Correspondence' >/dev/null
+share_kill_brick "${share_bricks[0]}"
+keys Escape
+expect_problems 1 5
+window 'Companies & Contacts' >/dev/null
+share_start_bricks
+share_await_mount "$mount"
 
 step "the machine's client dies beneath the hub" client
 at 'Companies & Contacts' alt+a
@@ -116,8 +128,13 @@ keys Escape
 window 'Main Menu' >/dev/null
 expect_no_problem 2
 
-step "Quit System while the share is away" quit
+step "the brick dies beneath the main menu: an entry of it is told once" menu
 share_kill_brick "${share_bricks[0]}"
+at 'Main Menu' alt+c
+expect_problems 1 5
+window 'Main Menu' >/dev/null
+
+step "Quit System while the share is away" quit
 answer 'Main Menu' Escape -- alt+y
 for ((i = 0; i < 100; ++i)); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$program_pid" 2>/dev/null || fail "the program is still running after Quit System"
