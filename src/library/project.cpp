@@ -1,5 +1,6 @@
 #include "library/project.h"
 
+#include "platform/base/error.h"
 #include "platform/files/files.h"
 
 namespace corvanelle {
@@ -20,10 +21,19 @@ ExclusiveUse::ExclusiveUse(Project& project)
       granted_((project.presence_ || project.enter()) && project.presence_->hold(files::Sharing::Exclusive))
 {}
 
+// A destructor that throws ends the program, and the share may be away just now. Then the claim is given up with the
+// file, so that the server's return cannot bring it back; the user's next claim is present again.
 ExclusiveUse::~ExclusiveUse()
 {
-    if (granted_ && !project_.presence_->hold(files::Sharing::Shared))
-        project_.presence_.reset();
+    if (!granted_)
+        return;
+    try {
+        if (project_.presence_->hold(files::Sharing::Shared))
+            return;
+    } catch (const Error&) {
+        project_.presence_->letGoOfHold();
+    }
+    project_.presence_.reset();
 }
 
 bool workAlone(Project& project, const std::function<void()>& work)

@@ -1,7 +1,10 @@
 #include "library/colours.h"
 #include "library/lookups.h"
 #include "library/parameters.h"
+#include "platform/files/paths.h"
 #include "support/office/office.h"
+
+#include <filesystem>
 
 namespace corvanelle::test {
 namespace {
@@ -23,6 +26,31 @@ TEST_F(Presence, AClaimNeedsTheOthersOutAndThenKeepsThemOut)
     }
     EXPECT_TRUE(newcomer.enter());
     EXPECT_FALSE(ExclusiveUse(newcomer)) << "a claim that has ended must leave its user present";
+}
+
+// The folder's name leads nowhere, as a share's does that cannot be reached: every look at a path in it fails.
+TEST_F(Presence, AClaimThatCannotBeGivenBackEndsQuietlyAndTheNextClaimIsPresentAgain)
+{
+    namespace fs = std::filesystem;
+    project().closeTables();
+    const fs::path folder = files::hostPath(dataLocation).toStdString();
+    const fs::path aside = folder.string() + ".aside";
+    {
+        const ExclusiveUse claim(project());
+        ASSERT_TRUE(claim);
+        fs::rename(folder, aside);
+        fs::create_directory_symlink(folder, folder);
+    }
+    fs::remove(folder);
+    fs::rename(aside, folder);
+
+    std::optional<Project> newcomer(std::in_place, dataLocation);
+    EXPECT_TRUE(newcomer->enter()) << "the claim must not come back with the share";
+    EXPECT_FALSE(ExclusiveUse(project()));
+    newcomer.reset();
+    EXPECT_TRUE(ExclusiveUse(project()));
+    Project later(dataLocation);
+    EXPECT_FALSE(ExclusiveUse(later)) << "the user is present again";
 }
 
 using Parameters = Office;
