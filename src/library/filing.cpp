@@ -52,7 +52,8 @@ bool setAsideLeftOvers(const QString& folder, const StoredName& name)
 
 // Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an
 // attachment's document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
-Filing append(Table& table, const QString& staged, Entry entry)
+// `placed` is where the file went, for `takeBack`.
+Filing append(Table& table, const QString& staged, Entry entry, QString& placed)
 {
     const QString file = entry.folder + entry.name.text();
     const auto moveIn = [&] {
@@ -61,9 +62,29 @@ Filing append(Table& table, const QString& staged, Entry entry)
     };
     if (!setAsideLeftOvers(entry.folder, entry.name) || !(staged.isEmpty() || moveIn()))
         return {Outcome::CopyFailed, file};
+    if (!staged.isEmpty())
+        placed = file;
     if (!find(entry.values, kalin::ATTEXT))
         entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
     return {Outcome::Filed, file, table.append(entry.values)};
+}
+
+// After a failure of the append, or of the sync at the end of its lock, which takes the row back: the file that was
+// placed for it is nobody's, and is taken away. The row decides, under a lock of its own: once it stands, the name is
+// its file's, and when it is another's of the same number, that row's. A file that cannot be taken away is told of.
+[[noreturn]] void takeBack(const Error& error, Table& table, const QString& placed,
+                           const std::function<bool()>& rowStands)
+{
+    if (placed.isEmpty())
+        throw;
+    bool isAway = false;
+    try {
+        isAway = table.locked([&] { return rowStands() || files::erase(placed); });
+    } catch (const Error&) {
+    }
+    if (!isAway)
+        throw Error(error.number(), error.message() + "\n\nThe file " + placed + " could not be taken away again.");
+    throw;
 }
 
 // The copy may be slow, so it is made before `enter` locks anything. A source that is already a row's file is only
@@ -101,17 +122,32 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     return filing;
 }
 
+// Runs under the lock of the document's table, which keeps the document where it is.
 Filing appendAttachment(Project& project, const Document& document, const QString& staged, const QString& extension,
                         Values values)
 {
+    Table& table = project.kalatt();
     const DocumentKey key = document.key();
-    const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
-    if (highest >= highestNumber)
-        return {Outcome::NoNumberLeft};
-    const QString attNo = paddedNumber(highest + 1);
-    values.insert(values.end(), {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
-    return append(project.kalatt(), staged,
-                  {getDocumentLocation(project, document), {attachmentStem(key.number, attNo), extension}, values});
+    QString placed;
+    QString attNo;
+    try {
+        return table.locked([&]() -> Filing {
+            const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
+            if (highest >= highestNumber)
+                return {Outcome::NoNumberLeft};
+            attNo = paddedNumber(highest + 1);
+            values.insert(values.end(),
+                          {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
+            const Entry entry{
+                getDocumentLocation(project, document), {attachmentStem(key.number, attNo), extension}, values};
+            return append(table, staged, entry, placed);
+        });
+    } catch (const Error& error) {
+        takeBack(error, table, placed, [&] {
+            return std::ranges::any_of(attachmentsOf(project, key),
+                                       [&](const Row& row) { return row[kalatt::ATTNO] == attNo; });
+        });
+    }
 }
 
 } // namespace
@@ -121,13 +157,20 @@ Filing fileDocument(Project& project, const Placement& placement, const Intake& 
     Table& table = documentTable(project, placement.direction);
     const QString folder = getDocumentLocation(project, placement);
     return takeIn(project, intake, folder, [&](const QString& staged) {
-        return table.locked([&]() -> Filing {
-            const std::optional<Values> values = draw();
-            if (!values)
-                return {Outcome::NoNumberLeft, folder};
-            const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
-            return append(table, staged, {folder, {textOf(*values, kalin::DOCNO), extension}, *values});
-        });
+        QString placed;
+        DocumentKey key{placement.direction};
+        try {
+            return table.locked([&]() -> Filing {
+                const std::optional<Values> values = draw();
+                if (!values)
+                    return {Outcome::NoNumberLeft, folder};
+                key.number = textOf(*values, kalin::DOCNO);
+                const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
+                return append(table, staged, {folder, {key.number, extension}, *values}, placed);
+            });
+        } catch (const Error& error) {
+            takeBack(error, table, placed, [&] { return !!findDocument(project, key); });
+        }
     });
 }
 
@@ -142,8 +185,7 @@ Filing fileAttachment(Project& project, const DocumentKey& document, const Intak
             const Document now = findDocument(project, document);
             if (!now)
                 return {Outcome::DocumentGone};
-            return project.kalatt().locked(
-                [&] { return appendAttachment(project, now, staged, extensionOf(intake), values); });
+            return appendAttachment(project, now, staged, extensionOf(intake), values);
         });
     });
 }
