@@ -15,6 +15,17 @@ bool Project::enter()
     return presence_.has_value();
 }
 
+void Project::pickUp() noexcept
+{
+    try {
+        if (!presence_)
+            std::ignore = enter();
+        leftBehind.removeIf([](const QString& file) { return files::erase(file); });
+    } catch (const Error&) {
+        // The share is away still.
+    }
+}
+
 // The hold changes its kind without being given up, so no other workstation's claim can slip in between.
 ExclusiveUse::ExclusiveUse(Project& project)
     : project_(project),

@@ -11,6 +11,8 @@
 #include "support/programs.h"
 #include "support/recordingconsole.h"
 
+#include <filesystem>
+
 namespace corvanelle {
 namespace {
 
@@ -193,6 +195,45 @@ TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDateAndTakesAwayWhatItP
     test::writeScript(zipProgram(app.workstation), "exit 0");
     makeFile(packed, "packed by an earlier run");
     expectFailure("made no new archive", "packed by an earlier run");
+}
+
+// The data folder's name leads nowhere from one of the two pauses on, as a share's does that cannot be reached.
+TEST_F(BackupRules, AShareThatGoesAwayAtAPauseIsToldOnceAndTheNextBackUpGoesThrough)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = files::hostPath(dataLocation).toStdString();
+    const fs::path aside = folder.string() + ".aside";
+    const std::vector<std::tuple<int, RunOutcome, const char*>> cases = {
+        {1, RunOutcome::Failed, "No back-up was made"},
+        {2, RunOutcome::Completed, "The back-up was made, but its date could not be recorded"},
+    };
+    const auto anotherCanClaim = [] {
+        Project other(dataLocation);
+        return !!ExclusiveUse(other);
+    };
+    for (const auto& [pause, outcome, told] : cases) {
+        SCOPED_TRACE(told);
+        int pauses = 0;
+        console.whilePaused = [&] {
+            if (++pauses == pause) {
+                fs::rename(folder, aside);
+                fs::create_directory_symlink(folder, folder);
+            }
+        };
+
+        EXPECT_EQ(backUpTo(disc), outcome);
+
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(saying(told)));
+        fs::remove(folder);
+        fs::rename(aside, folder);
+        project().pickUp();
+        EXPECT_EQ(files::exists(dataLocation + "P1(Corvanelle).ZIP"), pause == 2)
+            << "nothing of a failed back-up stays";
+        EXPECT_FALSE(anotherCanClaim()) << "the user is present again";
+        console.whilePaused = {};
+        EXPECT_EQ(backUpTo(disc), RunOutcome::Completed);
+        EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+    }
 }
 
 TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)
