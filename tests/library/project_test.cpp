@@ -1,10 +1,7 @@
 #include "library/colours.h"
 #include "library/lookups.h"
 #include "library/parameters.h"
-#include "platform/files/paths.h"
 #include "support/office/office.h"
-
-#include <filesystem>
 
 namespace corvanelle::test {
 namespace {
@@ -28,21 +25,15 @@ TEST_F(Presence, AClaimNeedsTheOthersOutAndThenKeepsThemOut)
     EXPECT_FALSE(ExclusiveUse(newcomer)) << "a claim that has ended must leave its user present";
 }
 
-// The folder's name leads nowhere, as a share's does that cannot be reached: every look at a path in it fails.
 TEST_F(Presence, AClaimThatCannotBeGivenBackEndsQuietlyAndTheNextClaimIsPresentAgain)
 {
-    namespace fs = std::filesystem;
     project().closeTables();
-    const fs::path folder = files::hostPath(dataLocation).toStdString();
-    const fs::path aside = folder.string() + ".aside";
     {
+        std::optional<FolderAway> away;
         const ExclusiveUse claim(project());
         ASSERT_TRUE(claim);
-        fs::rename(folder, aside);
-        fs::create_directory_symlink(folder, folder);
+        away.emplace(dataLocation); // as the share goes away before the claim ends
     }
-    fs::remove(folder);
-    fs::rename(aside, folder);
 
     std::optional<Project> newcomer(std::in_place, dataLocation);
     EXPECT_TRUE(newcomer->enter()) << "the claim must not come back with the share";

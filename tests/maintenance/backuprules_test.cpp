@@ -11,8 +11,6 @@
 #include "support/programs.h"
 #include "support/recordingconsole.h"
 
-#include <filesystem>
-
 namespace corvanelle {
 namespace {
 
@@ -197,12 +195,8 @@ TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDateAndTakesAwayWhatItP
     expectFailure("made no new archive", "packed by an earlier run");
 }
 
-// The data folder's name leads nowhere from one of the two pauses on, as a share's does that cannot be reached.
 TEST_F(BackupRules, AShareThatGoesAwayAtAPauseIsToldOnceAndTheNextBackUpGoesThrough)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = files::hostPath(dataLocation).toStdString();
-    const fs::path aside = folder.string() + ".aside";
     const std::vector<std::tuple<int, RunOutcome, const char*>> cases = {
         {1, RunOutcome::Failed, "No back-up was made"},
         {2, RunOutcome::Completed, "The back-up was made, but its date could not be recorded"},
@@ -213,19 +207,17 @@ TEST_F(BackupRules, AShareThatGoesAwayAtAPauseIsToldOnceAndTheNextBackUpGoesThro
     };
     for (const auto& [pause, outcome, told] : cases) {
         SCOPED_TRACE(told);
+        std::optional<test::FolderAway> away;
         int pauses = 0;
         console.whilePaused = [&] {
-            if (++pauses == pause) {
-                fs::rename(folder, aside);
-                fs::create_directory_symlink(folder, folder);
-            }
+            if (++pauses == pause)
+                away.emplace(dataLocation);
         };
 
         EXPECT_EQ(backUpTo(disc), outcome);
 
         EXPECT_THAT(dialogs.takeTexts(), ElementsAre(saying(told)));
-        fs::remove(folder);
-        fs::rename(aside, folder);
+        away.reset();
         project().pickUp();
         EXPECT_EQ(files::exists(dataLocation + "P1(Corvanelle).ZIP"), pause == 2)
             << "nothing of a failed back-up stays";
