@@ -50,10 +50,15 @@ bool setAsideLeftOvers(const QString& folder, const StoredName& name)
     });
 }
 
+// Where `append` placed the file, and how many rows the table had then, for `takeBack`.
+struct Placed {
+    QString file;
+    RowNumber countBefore = 0;
+};
+
 // Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an
 // attachment's document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
-// `placed` is where the file went, for `takeBack`.
-Filing append(Table& table, const QString& staged, Entry entry, QString& placed)
+Filing append(Table& table, const QString& staged, Entry entry, Placed& placed)
 {
     const QString file = entry.folder + entry.name.text();
     const auto moveIn = [&] {
@@ -63,27 +68,33 @@ Filing append(Table& table, const QString& staged, Entry entry, QString& placed)
     if (!setAsideLeftOvers(entry.folder, entry.name) || !(staged.isEmpty() || moveIn()))
         return {Outcome::CopyFailed, file};
     if (!staged.isEmpty())
-        placed = file;
+        placed = {file, static_cast<RowNumber>(table.rowCount())};
     if (!find(entry.values, kalin::ATTEXT))
         entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
     return {Outcome::Filed, file, table.append(entry.values)};
 }
 
-// After a failure of the append, or of the sync at the end of its lock, which takes the row back: the file that was
-// placed for it is nobody's, and is taken away. The row decides, under a lock of its own: once it stands, the name is
-// its file's, and when it is another's of the same number, that row's. A file that cannot be taken away is told of.
-[[noreturn]] void takeBack(const Error& error, Table& table, const QString& placed,
-                           const std::function<bool()>& rowStands)
+// After a failure of the append, or of the sync at the end of its lock: the row may have been written all the same,
+// and this process may take it for gone when it is not. Under a lock of its own, only the count on the server tells:
+// while it stands where it stood, no row has been counted since, so the file is nobody's and goes. Once it has grown,
+// the row may be among the rows counted, and its file stays. A file that cannot be taken away is told of.
+[[noreturn]] void takeBack(const Error& error, Table& table, const Placed& placed)
 {
-    if (placed.isEmpty())
+    if (placed.file.isEmpty())
         throw;
-    bool isAway = false;
+    enum class Left { Away, MayBeCounted, Stays };
+    Left left = Left::Stays;
     try {
-        isAway = table.locked([&] { return rowStands() || files::erase(placed); });
+        left = table.locked([&] {
+            if (table.countOnServer() != placed.countBefore)
+                return Left::MayBeCounted;
+            return files::erase(placed.file) ? Left::Away : Left::Stays;
+        });
     } catch (const Error&) {
     }
-    if (!isAway)
-        throw Error(error.number(), error.message() + "\n\nThe file " + placed + " could not be taken away again.");
+    if (left == Left::Stays)
+        throw Error(error.number(),
+                    error.message() + "\n\nThe file " + placed.file + " could not be taken away again.");
     throw;
 }
 
@@ -128,14 +139,13 @@ Filing appendAttachment(Project& project, const Document& document, const QStrin
 {
     Table& table = project.kalatt();
     const DocumentKey key = document.key();
-    QString placed;
-    QString attNo;
+    Placed placed;
     try {
         return table.locked([&]() -> Filing {
             const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
             if (highest >= highestNumber)
                 return {Outcome::NoNumberLeft};
-            attNo = paddedNumber(highest + 1);
+            const QString attNo = paddedNumber(highest + 1);
             values.insert(values.end(),
                           {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
             const Entry entry{
@@ -143,10 +153,7 @@ Filing appendAttachment(Project& project, const Document& document, const QStrin
             return append(table, staged, entry, placed);
         });
     } catch (const Error& error) {
-        takeBack(error, table, placed, [&] {
-            return std::ranges::any_of(attachmentsOf(project, key),
-                                       [&](const Row& row) { return row[kalatt::ATTNO] == attNo; });
-        });
+        takeBack(error, table, placed);
     }
 }
 
@@ -157,19 +164,17 @@ Filing fileDocument(Project& project, const Placement& placement, const Intake& 
     Table& table = documentTable(project, placement.direction);
     const QString folder = getDocumentLocation(project, placement);
     return takeIn(project, intake, folder, [&](const QString& staged) {
-        QString placed;
-        DocumentKey key{placement.direction};
+        Placed placed;
         try {
             return table.locked([&]() -> Filing {
                 const std::optional<Values> values = draw();
                 if (!values)
                     return {Outcome::NoNumberLeft, folder};
-                key.number = textOf(*values, kalin::DOCNO);
                 const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
-                return append(table, staged, {folder, {key.number, extension}, *values}, placed);
+                return append(table, staged, {folder, {textOf(*values, kalin::DOCNO), extension}, *values}, placed);
             });
         } catch (const Error& error) {
-            takeBack(error, table, placed, [&] { return !!findDocument(project, key); });
+            takeBack(error, table, placed);
         }
     });
 }
