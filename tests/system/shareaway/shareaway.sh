@@ -186,6 +186,8 @@ wait "$program_pid" || fail "the program ended with status $?"
 step "what the register holds" audit
 share_start_bricks
 share_await_mount "$mount"
+# The client may answer for the volume's root a moment before it finds the files below it on the brick again.
+for ((i = 0; i < 50; ++i)); do [[ -e $mount/P1/KALCOMP.DBF ]] && break; sleep 0.2; done
 companies=$(cd "$mount/P1" && /usr/bin/python3 -c \
     "import dbfread; print(' '.join(sorted(r['COMPREF'].strip() for r in dbfread.DBF('KALCOMP.DBF'))))")
 [[ $companies == "ACME BOLT" ]] || fail "the register holds the companies \"$companies\""
