@@ -51,9 +51,15 @@ bool setAsideLeftOvers(const QString& folder, const StoredName& name)
     });
 }
 
+// Where `append` placed the file, and how many rows the table had then, for `takeBack`.
+struct Placed {
+    QString file;
+    RowNumber countBefore = 0;
+};
+
 // Runs under the table's lock. The staged file lies in the folder that `takeIn` made, or in the one that an
 // attachment's document had before it moved. Once the left-overs are set aside, the name is free in every letter case.
-Filing append(Table& table, const QString& staged, Entry entry)
+Filing append(Table& table, const QString& staged, Entry entry, Placed& placed)
 {
     const QString file = entry.folder + entry.name.text();
     const auto moveIn = [&] {
@@ -62,9 +68,35 @@ Filing append(Table& table, const QString& staged, Entry entry)
     };
     if (!setAsideLeftOvers(entry.folder, entry.name) || !(staged.isEmpty() || moveIn()))
         return {Outcome::CopyFailed, file};
+    if (!staged.isEmpty())
+        placed = {file, static_cast<RowNumber>(table.rowCount())};
     if (!find(entry.values, kalin::ATTEXT))
         entry.values.emplace_back(kalin::ATTEXT, entry.name.extension);
     return {Outcome::Filed, file, table.append(entry.values)};
+}
+
+// After a failure of the append, or of the sync at the end of its lock: the row may have been written all the same,
+// and this process may take it for gone when it is not. Under a lock of its own, only the count on the server tells:
+// while it stands where it stood, no row has been counted since, so the file is nobody's and goes. Once it has grown,
+// the row may be among the rows counted, and its file stays. A file that cannot be taken away is told of.
+[[noreturn]] void takeBack(const Error& error, Table& table, const Placed& placed)
+{
+    if (placed.file.isEmpty())
+        throw;
+    enum class Left { Away, MayBeCounted, Stays };
+    Left left = Left::Stays;
+    try {
+        left = table.locked([&] {
+            if (table.countOnServer() != placed.countBefore)
+                return Left::MayBeCounted;
+            return files::erase(placed.file) ? Left::Away : Left::Stays;
+        });
+    } catch (const Error&) {
+    }
+    if (left == Left::Stays)
+        throw Error(error.number(),
+                    error.message() + "\n\nThe file " + placed.file + " could not be taken away again.");
+    throw;
 }
 
 // The copy may be slow, so it is made before `enter` locks anything. A source that is already a row's file is only
@@ -102,17 +134,28 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     return filing;
 }
 
+// Runs under the lock of the document's table, which keeps the document where it is.
 Filing appendAttachment(Project& project, const Document& document, const QString& staged, const QString& extension,
                         Values values)
 {
+    Table& table = project.kalatt();
     const DocumentKey key = document.key();
-    const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
-    if (highest >= highestNumber)
-        return {Outcome::NoNumberLeft};
-    const QString attNo = paddedNumber(highest + 1);
-    values.insert(values.end(), {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
-    return append(project.kalatt(), staged,
-                  {getDocumentLocation(project, document), {attachmentStem(key.number, attNo), extension}, values});
+    Placed placed;
+    try {
+        return table.locked([&]() -> Filing {
+            const int highest = val(attachmentsOf(project, key).last()[kalatt::ATTNO]);
+            if (highest >= highestNumber)
+                return {Outcome::NoNumberLeft};
+            const QString attNo = paddedNumber(highest + 1);
+            values.insert(values.end(),
+                          {{kalatt::COMPREF, key.marker()}, {kalatt::DOCNO, key.number}, {kalatt::ATTNO, attNo}});
+            const Entry entry{
+                getDocumentLocation(project, document), {attachmentStem(key.number, attNo), extension}, values};
+            return append(table, staged, entry, placed);
+        });
+    } catch (const Error& error) {
+        takeBack(error, table, placed);
+    }
 }
 
 } // namespace
@@ -122,13 +165,18 @@ Filing fileDocument(Project& project, const Placement& placement, const Intake& 
     Table& table = documentTable(project, placement.direction);
     const QString folder = getDocumentLocation(project, placement);
     return takeIn(project, intake, folder, [&](const QString& staged) {
-        return table.locked([&]() -> Filing {
-            const std::optional<Values> values = draw();
-            if (!values)
-                return {Outcome::NoNumberLeft, folder};
-            const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
-            return append(table, staged, {folder, {textOf(*values, kalin::DOCNO), extension}, *values});
-        });
+        Placed placed;
+        try {
+            return table.locked([&]() -> Filing {
+                const std::optional<Values> values = draw();
+                if (!values)
+                    return {Outcome::NoNumberLeft, folder};
+                const QString extension = staged.isEmpty() ? textOf(*values, kalin::ATTEXT) : extensionOf(intake);
+                return append(table, staged, {folder, {textOf(*values, kalin::DOCNO), extension}, *values}, placed);
+            });
+        } catch (const Error& error) {
+            takeBack(error, table, placed);
+        }
     });
 }
 
@@ -143,8 +191,7 @@ Filing fileAttachment(Project& project, const DocumentKey& document, const Intak
             const Document now = findDocument(project, document);
             if (!now)
                 return {Outcome::DocumentGone};
-            return project.kalatt().locked(
-                [&] { return appendAttachment(project, now, staged, extensionOf(intake), values); });
+            return appendAttachment(project, now, staged, extensionOf(intake), values);
         });
     });
 }

@@ -58,7 +58,8 @@ struct HandBack {
 
 // Moves stored files out into `folder`, each writable and under the first free name, and has their rows removed
 // under the lock of the document's table. The rows go even when a file has to stay. One result a file, in order.
-// `removeRows` answers false when another workstation was quicker; then nothing is moved and there are no results.
+// `removeRows` answers false when another workstation was quicker, or has changed what the caller listed; then what
+// was copied out is taken back, and there are no results.
 [[nodiscard]] std::vector<HandBack> handBack(Project& project, Direction direction, const QStringList& stored,
                                              const QString& folder, const std::function<bool()>& removeRows);
 

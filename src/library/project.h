@@ -34,6 +34,13 @@ public:
     // False while somebody has claimed the database.
     [[nodiscard]] bool enter();
 
+    // Files that a step which failed could not take away, as when the share was away just then.
+    QStringList leftBehind;
+
+    // Finishes what a failed step had to leave, for the user's next step: takes the presence again where the failure
+    // ended it, and erases the files left behind. What fails still is left for the next call.
+    void pickUp() noexcept;
+
 private:
     friend class ExclusiveUse;
 

@@ -41,7 +41,7 @@ void checkArchive(const QString& archive)
         throw Error(ErrorNumber::FileDamaged, "The archive does not hold a " + systemName + " database.");
 }
 
-void packAndCopy(const App& app, const QString& folder, Console& console)
+void packAndCopy(App& app, const QString& folder, Console& console)
 {
     const QString& data = app.project().dataLocation();
     const QString name = backupArchiveName(app.project());
@@ -57,9 +57,11 @@ void packAndCopy(const App& app, const QString& folder, Console& console)
             checkArchive(copy);
         });
     } catch (const Error&) {
-        // What a failed run packed is no back-up, and is not to lie in the data folder as if it were one.
-        if (files::lastModified(data + name) != packedBefore)
-            files::erase(data + name);
+        // What a failed run packed is no back-up, and is not to lie in the data folder as if it were one. A share that
+        // is away just now shows no time, and what may be there is taken away at the user's next step.
+        const QDateTime packed = files::lastModified(data + name);
+        if ((!packed.isValid() || packed != packedBefore) && !files::erase(data + name))
+            app.project().leftBehind << data + name;
         throw;
     }
 }
@@ -168,7 +170,13 @@ RunOutcome backUp(App& app, const QString& folder, Console& console)
             app.dialogs.warn("No back-up was made. Any earlier one is still there.\n\n" + error.message(), "Error");
             return RunOutcome::Failed;
         }
-        recordBackupDate(app);
+        try {
+            recordBackupDate(app);
+        } catch (const Error& error) {
+            // The archive is there and sound all the same.
+            app.dialogs.warn("The back-up was made, but its date could not be recorded.\n\n" + error.message(),
+                             "Error");
+        }
         return RunOutcome::Completed;
     });
 }

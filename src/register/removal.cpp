@@ -37,15 +37,40 @@ void removeAll(Table& table, const Rows& rows)
     });
 }
 
-// The document's row goes last, or the next document of its number might inherit the others.
-// False when it has gone already, so that the rows of its number are another's.
-bool removeRows(Project& project, const Document& document)
+// Where the document's files are to be found, and the names that its rows give them.
+struct Listing {
+    QString folder;
+    QStringList names; // the document's own first, unless it is a copy record; then each attachment's with its row
+
+    bool operator==(const Listing&) const = default;
+};
+
+Listing listingOf(const Project& project, const Document& document)
 {
-    if (!reread(project, document))
-        return false;
+    Listing listing{getDocumentLocation(project, document), {}};
+    if (!document.isCopy())
+        listing.names << documentName(document.row).text();
+    for (const Row& attachment : attachmentsOf(project, document.key()))
+        listing.names << QString::number(attachment.number()) + ' ' + attachmentName(attachment).text();
+    return listing;
+}
+
+enum class Removed { Done, Gone, Changed };
+
+// Runs under the lock of the document's table, which every filing of an attachment and every move takes too. The
+// files were listed and copied out before it: when another workstation has meanwhile moved the document or changed
+// its attachments, a file would be left without its row, or a new one go unseen, so nothing is removed.
+// The document's row goes last, or the next document of its number might inherit the others.
+Removed removeRows(Project& project, const Document& document, const Listing& listed)
+{
+    const Document now = reread(project, document);
+    if (!now)
+        return Removed::Gone;
+    if (listingOf(project, now) != listed)
+        return Removed::Changed;
     removeAll(project.kalatt(), attachmentsOf(project, document.key()));
     removeAll(project.kalis(), distributionOf(project, document.key()));
-    return documentTable(project, document.direction).remove(document.row);
+    return documentTable(project, document.direction).remove(document.row) ? Removed::Done : Removed::Gone;
 }
 
 void reportDocumentFile(App& app, const HandBack& result)
@@ -58,9 +83,11 @@ void reportDocumentFile(App& app, const HandBack& result)
     report(app, result);
 }
 
-void remove(App& app, const Document& document)
+// False when the document stays.
+bool remove(App& app, const Document& document)
 {
     Project& project = app.project();
+    const Listing listed = listingOf(project, document);
     const StoredFile own = document.isCopy() ? StoredFile{} : documentFile(project, document);
     QStringList stored;
     if (own.exists)
@@ -70,14 +97,25 @@ void remove(App& app, const Document& document)
             stored << file.path;
     }
 
-    const std::vector<HandBack> results = handBack(project, document.direction, stored, app.workstation.ini.incoming,
-                                                   [&] { return removeRows(project, document); });
+    Removed removed = Removed::Gone;
+    const std::vector<HandBack> results =
+        handBack(project, document.direction, stored, app.workstation.ini.incoming, [&] {
+            removed = removeRows(project, document, listed);
+            return removed == Removed::Done;
+        });
+    if (removed == Removed::Changed) {
+        app.dialogs.warn("Unable to delete - Document No. [" + document.number() +
+                             "] or its attachments were changed by another user meanwhile.\nNothing was deleted.",
+                         "Problem");
+        return false;
+    }
     for (const HandBack& result : results) {
         if (result.from == own.path)
             reportDocumentFile(app, result);
         else
             report(app, result);
     }
+    return true;
 }
 
 } // namespace
@@ -98,8 +136,7 @@ bool removeDocument(App& app, const DocumentKey& document, Caller caller)
         return true;
     if (refusedForCopies(app, now))
         return false;
-    remove(app, now);
-    return true;
+    return remove(app, now);
 }
 
 } // namespace corvanelle

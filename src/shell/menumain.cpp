@@ -107,6 +107,7 @@ private:
     {
         const User& user = app().user;
         ProjectSettings& settings = project().settings;
+        project().pickUp();
         status_->say("Closing Tables ...");
         project().setTablesAside();
         setWindowTitle(QString("%1 Main Menu - Name: %2 User: %3 %4")

@@ -25,6 +25,25 @@ TEST_F(Presence, AClaimNeedsTheOthersOutAndThenKeepsThemOut)
     EXPECT_FALSE(ExclusiveUse(newcomer)) << "a claim that has ended must leave its user present";
 }
 
+TEST_F(Presence, AClaimThatCannotBeGivenBackEndsQuietlyAndTheNextClaimIsPresentAgain)
+{
+    project().closeTables();
+    {
+        std::optional<FolderAway> away;
+        const ExclusiveUse claim(project());
+        ASSERT_TRUE(claim);
+        away.emplace(dataLocation); // as the share goes away before the claim ends
+    }
+
+    std::optional<Project> newcomer(std::in_place, dataLocation);
+    EXPECT_TRUE(newcomer->enter()) << "the claim must not come back with the share";
+    EXPECT_FALSE(ExclusiveUse(project()));
+    newcomer.reset();
+    EXPECT_TRUE(ExclusiveUse(project()));
+    Project later(dataLocation);
+    EXPECT_FALSE(ExclusiveUse(later)) << "the user is present again";
+}
+
 using Parameters = Office;
 
 TEST_F(Parameters, AMissingRowReadsEmptyAndIsMadeOnceByItsWriters)

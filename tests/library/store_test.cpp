@@ -3,6 +3,7 @@
 #include "library/viewing.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "support/faults.h"
 #include "support/office/office.h"
 
 #include <QDir>
@@ -123,6 +124,26 @@ TEST_F(Store, AFailedFilingMakesNoRow)
     makeFile(dataLocation + "Attachments\\GEN");
     EXPECT_EQ(file(makeFile("C:\\In\\a.pdf")).outcome, Filing::Outcome::CopyFailed);
     EXPECT_TRUE(files::exists("C:\\In\\a.pdf"));
+    EXPECT_TRUE(project().kalin().rows().empty());
+}
+
+// The disk fills once the copy has its name, so that the row cannot be written, and by then the word processor has the
+// file open.
+TEST_F(Store, AFiledCopyThatCannotBeTakenAwayAgainIsToldOf)
+{
+    const QString source = makeFile("C:\\In\\a.doc");
+    const QString placed = folder + "00000001.DOC";
+    std::optional<FaultAt> full;
+    const BeforeStep naming(files::hostPath(placed).toStdString(), [&] {
+        makeFile(folder + ".~lock.00000001.DOC#");
+        full.emplace(Fault::DiskFull, 2); // from the step after the naming
+    });
+
+    EXPECT_THAT([&] { std::ignore = file(source); },
+                testing::ThrowsMessage<Error>(
+                    testing::HasSubstr("The file " + placed.toStdString() + " could not be taken away again.")));
+    EXPECT_TRUE(files::exists(placed));
+    EXPECT_TRUE(files::exists(source));
     EXPECT_TRUE(project().kalin().rows().empty());
 }
 

@@ -36,6 +36,15 @@ protected:
 
     static Document first(const Project& project) { return findDocument(project, {Direction::Outgoing, "00000001"}); }
 
+    // What was placed for a row that could not be written is taken away; only a workstation that dies may leave it.
+    void expectNoFileWithoutItsRow(const QString& folder, const QByteArray& filed)
+    {
+        if (std::get<Fault>(GetParam()) == Fault::Die)
+            return;
+        for (const QString& name : files::list(folder))
+            EXPECT_NE(files::read(folder + name), filed) << name.toStdString() << " has no row";
+    }
+
     QString privateRoot;
     const QString source = "C:\\In\\letter.doc";
 
@@ -83,6 +92,8 @@ TEST_P(StoreFaults, Filing)
         [&](Project& project, bool succeeded) {
             EXPECT_TRUE(first(project) || (!succeeded && files::exists(source)));
             EXPECT_EQ(files::read(folder() + files::list(folder()).value(0)), "left over");
+            if (!first(project))
+                expectNoFileWithoutItsRow(folder(), "00000001.DOC");
         });
 }
 
@@ -98,6 +109,8 @@ TEST_P(StoreFaults, Attaching)
         },
         [&](Project& project, bool succeeded) {
             EXPECT_TRUE(!project.kalatt().rows().empty() || (!succeeded && files::exists(source)));
+            if (project.kalatt().rows().empty())
+                expectNoFileWithoutItsRow(getDocumentLocation(project, first(project)), "00000001(Att 00000001).DOC");
         });
 }
 

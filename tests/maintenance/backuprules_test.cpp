@@ -195,6 +195,39 @@ TEST_F(BackupRules, AFailedBackUpKeepsTheFormerArchiveAndDateAndTakesAwayWhatItP
     expectFailure("made no new archive", "packed by an earlier run");
 }
 
+TEST_F(BackupRules, AShareThatGoesAwayAtAPauseIsToldOnceAndTheNextBackUpGoesThrough)
+{
+    const std::vector<std::tuple<int, RunOutcome, const char*>> cases = {
+        {1, RunOutcome::Failed, "No back-up was made"},
+        {2, RunOutcome::Completed, "The back-up was made, but its date could not be recorded"},
+    };
+    const auto anotherCanClaim = [] {
+        Project other(dataLocation);
+        return !!ExclusiveUse(other);
+    };
+    for (const auto& [pause, outcome, told] : cases) {
+        SCOPED_TRACE(told);
+        std::optional<test::FolderAway> away;
+        int pauses = 0;
+        console.whilePaused = [&] {
+            if (++pauses == pause)
+                away.emplace(dataLocation);
+        };
+
+        EXPECT_EQ(backUpTo(disc), outcome);
+
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(saying(told)));
+        away.reset();
+        project().pickUp();
+        EXPECT_EQ(files::exists(dataLocation + "P1(Corvanelle).ZIP"), pause == 2)
+            << "nothing of a failed back-up stays";
+        EXPECT_FALSE(anotherCanClaim()) << "the user is present again";
+        console.whilePaused = {};
+        EXPECT_EQ(backUpTo(disc), RunOutcome::Completed);
+        EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+    }
+}
+
 TEST_F(BackupRules, ABadArchiveLeavesTheDatabaseAsItWas)
 {
     backUpAndChange();

@@ -1,11 +1,16 @@
+#include "library/filing.h"
+#include "library/relocation.h"
 #include "platform/base/error.h"
+#include "platform/files/paths.h"
 #include "registeroffice.h"
+#include "support/faults.h"
 
 namespace corvanelle::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 using Viewing = RegisterOffice;
 
@@ -140,6 +145,42 @@ TEST_F(Removal, AFileThatCannotGoBackStaysInTheStore)
     EXPECT_TRUE(remove(letter, {Answer::Yes}));
     EXPECT_EQ(dialogs.takeBoxes().last(), "Document Not Moved: Unable to move :\n[" + file + "]");
     EXPECT_TRUE(files::exists(file));
+}
+
+// Another workstation files an attachment to the document, or moves it, after the removal has listed its files and
+// before it removes the rows: the removal takes back what it handed out, and every row keeps its file.
+TEST_F(Removal, AChangeByAnotherWorkstationMeanwhileStopsIt)
+{
+    addAttachment(letter);
+    Desk& other = secondDesk();
+    const QString scan = makeFile("C:\\Scans\\scan.pdf");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an attachment filed",
+         [&] {
+             EXPECT_TRUE(fileAttachment(other.project(), letter.key(), {scan, Intake::Source::Erase}, {}).row);
+         }},
+        {"the document moved",
+         [&] {
+             EXPECT_TRUE(relocate(other.project(), reread(other.project(), letter), {{kalin::DOCPUBLIC, false}}).saved);
+         }},
+    };
+    for (const auto& [change, meanwhile] : changes) {
+        SCOPED_TRACE(change);
+        const BeforeStep handingOut(files::hostPath(incoming).toStdString(), meanwhile);
+
+        EXPECT_FALSE(remove(letter, {Answer::Yes}));
+
+        EXPECT_TRUE(handingOut.ran());
+        EXPECT_EQ(dialogs.last().text, "Unable to delete - Document No. [00000001] or its attachments were changed by "
+                                       "another user meanwhile.\nNothing was deleted.");
+        EXPECT_THAT(files::list(incoming), IsEmpty());
+        const Document now = reread(project(), letter);
+        QStringList names{documentName(now.row).text()};
+        for (const Row& attachment : attachmentsOf(project(), letter.key()))
+            names << attachmentName(attachment).text();
+        EXPECT_THAT(files::list(getDocumentLocation(project(), now)), UnorderedElementsAreArray(names));
+    }
+    EXPECT_EQ(attachmentsOf(project(), letter.key()).toVector().size(), 2);
 }
 
 TEST_F(Removal, AViewOnlyDatabaseHandsNothingOut)

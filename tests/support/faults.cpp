@@ -23,6 +23,12 @@ constexpr int diedStatus = 77;
 FaultAt* armed = nullptr;
 LockCalls* recording = nullptr;
 ShareStandIn* share = nullptr;
+BeforeStep* waiting = nullptr;
+
+bool names(const char* given, const std::string& part)
+{
+    return given != nullptr && std::string_view(given).find(part) != std::string_view::npos;
+}
 
 struct Outcome {
     bool struck = false;
@@ -64,12 +70,11 @@ FaultAt::~FaultAt()
 
 bool FaultAt::strikes(Step step, const char* path, const char* otherPath)
 {
+    BeforeStep::reach(path, otherPath);
     if (armed == nullptr)
         return false;
-    const auto names = [](const char* given) {
-        return given != nullptr && std::string_view(given).find(armed->onPath_) != std::string_view::npos;
-    };
-    if (!armed->onPath_.empty() && (armed->counted_ == OnPath::Syncs || (!names(path) && !names(otherPath))))
+    if (!armed->onPath_.empty() &&
+        (armed->counted_ == OnPath::Syncs || (!names(path, armed->onPath_) && !names(otherPath, armed->onPath_))))
         return false;
     return armed->count(step);
 }
@@ -95,6 +100,25 @@ bool FaultAt::count(Step step)
     const bool isFull = fault_ == Fault::DiskFull;
     errno = isFull ? ENOSPC : EIO;
     return steps_ == step_ || (isFull && step == Step::Write);
+}
+
+BeforeStep::BeforeStep(std::string onPath, std::function<void()> act) : onPath_(std::move(onPath)), act_(std::move(act))
+{
+    waiting = this;
+}
+
+BeforeStep::~BeforeStep()
+{
+    waiting = nullptr;
+}
+
+void BeforeStep::reach(const char* path, const char* otherPath)
+{
+    if (waiting == nullptr || !waiting->act_ || (!names(path, waiting->onPath_) && !names(otherPath, waiting->onPath_)))
+        return;
+    const int error = errno;
+    std::exchange(waiting->act_, {})(); // its own steps do not reach it again
+    errno = error;
 }
 
 int tryEachStep(Fault fault, const Trial& trial)

@@ -47,6 +47,25 @@ private:
     int steps_ = 0;
 };
 
+// While it lives, `act` runs once, just before the first rename, link or unlink that names a file whose host path
+// contains `onPath`: as another workstation's work may fall between two steps of the code under test.
+class BeforeStep {
+public:
+    BeforeStep(std::string onPath, std::function<void()> act);
+    BeforeStep(const BeforeStep&) = delete;
+    BeforeStep& operator=(const BeforeStep&) = delete;
+    ~BeforeStep();
+
+    bool ran() const { return !act_; }
+
+    // For the linker's stand-ins, through FaultAt::strikes.
+    static void reach(const char* path, const char* otherPath);
+
+private:
+    std::string onPath_;
+    std::function<void()> act_;
+};
+
 struct Trial {
     std::function<void()> prepare; // makes the files, and leaves none open
     std::function<bool()> act;     // the work to break; true when it reports success. It may throw Error.

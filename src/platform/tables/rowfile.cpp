@@ -65,6 +65,14 @@ void RowFile::setIndexed(bool indexed)
     changed_ = true;
 }
 
+RowNumber RowFile::countOnServer() const
+{
+    std::array<char, 4> bytes{};
+    if (file_.readFromServer(TableHeader::countAt, bytes) != bytes.size())
+        throw damaged(file_.path(), "it ends too early");
+    return static_cast<RowNumber>(littleEndian(bytes.data(), bytes.size()));
+}
+
 std::uint64_t RowFile::readStamp() const
 {
     std::array<char, 8> bytes{};

@@ -39,6 +39,9 @@ public:
     bool isIndexed() const { return (flags_ & TableHeader::indexFlag) != 0; }
     void setIndexed(bool indexed);
 
+    // The count as the header on the server has it now, whatever this process took it for.
+    RowNumber countOnServer() const;
+
     // Bytes 12 to 19 of the header, as they are on the server, and a new value for them, which commit() syncs.
     std::uint64_t readStamp() const;
     // The same bytes as the header's reading found them at the opening.

@@ -169,6 +169,11 @@ int Table::rowCount() const
     return static_cast<int>(store_->rows().count());
 }
 
+RowNumber Table::countOnServer() const
+{
+    return store_->rows().countOnServer();
+}
+
 Row Table::row(RowNumber number) const
 {
     return store_->row(number);

@@ -113,6 +113,10 @@ public:
         }
     }
 
+    // The row count as the header on the server has it now, read afresh. After a write that failed, this process may
+    // take rows for gone that the header counts, or the reverse; the caller holds the lock.
+    RowNumber countOnServer() const;
+
     // Appends the row unless one is found by this key, under one lock. Empty when one was.
     [[nodiscard]] Row appendUnlessFound(const Tag& tag, const Key& key, const Values& values);
 

@@ -2,7 +2,8 @@
 # A workstation whose share goes away beneath the Companies & Contacts hub and the main menu, driven by real keys: the
 # server's brick is killed and started again, and the machine's client is killed and mounted again at its place. Each
 # step of the user meets one message at most, every form can be left, the next step after the share is back goes
-# through without a restart, and Quit System ends the program while the share is away.
+# through without a restart, and Quit System ends the program while the share is away. A back-up whose brick dies at
+# either of its pauses is told once, and the next goes through.
 #
 #     shareaway.sh <program> [evidence folder]
 set -euo pipefail
@@ -30,11 +31,12 @@ ln -s "$mount" "$home/Drives/S"
 printf 'MULTIPLE\r\n\r\n\r\n\r\n\r\nS:\\\r\n' >"$home/Corvanelle/Corvanelle.INI" # new databases on S:
 
 # problems <seconds>: for that long, dismisses every box "Problem" that comes to the front, and prints their number.
+# A step whose boxes have another caption names it in `caption`.
 problems() {
     local end=$((SECONDS + $1)) id count=0 seen=" "
     while ((SECONDS < end)); do
         id=$(xdotool getactivewindow 2>/dev/null) || id=
-        if [[ -n $id && $seen != *" $id "* ]] && [[ $(xdotool getwindowname "$id" 2>/dev/null) == Problem ]]; then
+        if [[ -n $id && $seen != *" $id "* ]] && [[ $(xdotool getwindowname "$id" 2>/dev/null) == "${caption:-Problem}" ]]; then
             count=$((count + 1))
             seen+="$id "
             photograph "$step_name-problem-$count" "$id"
@@ -128,6 +130,64 @@ keys Escape
 window 'Main Menu' >/dev/null
 expect_no_problem 2
 
+# back_up_to_pause <pauses>: from the main menu, runs Back-Up Data to the local folder, and continues at the console's
+# pauses until it stands at the pause of that number: "Insert Removable Disc..." is the first, "*** Done ***" the second.
+backups=$home/Backups
+mkdir "$backups"
+chosen=
+back_up_to_pause() {
+    at 'Main Menu' alt+u
+    at 'Other Utilities' alt+i alt+b
+    if [[ -z $chosen ]]; then
+        # The destination is chosen in the folder picker, which F7 opens; the form keeps it from then on.
+        at 'Back-Up Data' F7
+        window 'Path To Export' >/dev/null
+        write "$backups"
+        keys Return
+        chosen=yes
+    fi
+    at 'Back-Up Data' alt+b
+    window Console >/dev/null
+    for ((pause = 1; pause < $1; ++pause)); do
+        sleep 3 # the packing, and then the copy, end at the next pause
+        keys alt+c
+    done
+    sleep 3
+}
+
+# leave_back_up: from the back-up form to the main menu, whose coming to the front picks up what the step left.
+leave_back_up() {
+    at 'Back-Up Data' Escape
+    at 'Other Utilities' Escape
+    window 'Main Menu' >/dev/null
+}
+
+archive=$mount/P1/P1\(Corvanelle\).ZIP
+for pause in 1 2; do
+    step "the server's brick dies at the back-up's pause $pause" backup-pause-$pause
+    rm -f "$backups"/*.ZIP
+    back_up_to_pause "$pause"
+    share_kill_brick "${share_bricks[0]}"
+    keys alt+c
+    caption=Error expect_problems 1 6
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    window 'Back-Up Data' >/dev/null
+
+    step "the brick is back after the back-up's pause $pause: a later back-up goes through" backup-again-$pause
+    share_start_bricks
+    share_await_mount "$mount"
+    leave_back_up
+    expect_no_problem 2
+    if ((pause == 1)); then
+        [[ ! -e $archive ]] || fail "the failed back-up left its archive in the data folder"
+    fi
+    back_up_to_pause 3
+    window 'Back-Up Data' >/dev/null
+    caption=Error expect_no_problem 2
+    [[ -s $backups/P1\(Corvanelle\).ZIP ]] || fail "the later back-up made no archive"
+    leave_back_up
+done
+
 step "the brick dies beneath the main menu: an entry of it is told once" menu
 share_kill_brick "${share_bricks[0]}"
 at 'Main Menu' alt+c
@@ -143,6 +203,8 @@ wait "$program_pid" || fail "the program ended with status $?"
 step "what the register holds" audit
 share_start_bricks
 share_await_mount "$mount"
+# The client may answer for the volume's root a moment before it finds the files below it on the brick again.
+for ((i = 0; i < 50; ++i)); do [[ -e $mount/P1/KALCOMP.DBF ]] && break; sleep 0.2; done
 companies=$(cd "$mount/P1" && /usr/bin/python3 -c \
     "import dbfread; print(' '.join(sorted(r['COMPREF'].strip() for r in dbfread.DBF('KALCOMP.DBF'))))")
 [[ $companies == "ACME BOLT" ]] || fail "the register holds the companies \"$companies\""
