@@ -47,6 +47,7 @@ private:
     std::optional<QString> pickNewFile(const QString&, const QString&) override { return {}; }
     std::optional<QString> pickPrinter(const QString&) override { return {}; }
     bool keepGoing() override { return true; }
+    void discardInput() override {}
 };
 
 } // namespace corvanelle::bench
