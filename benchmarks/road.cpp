@@ -14,6 +14,7 @@
 #include "shell/shellforms.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
@@ -105,10 +106,19 @@ public:
         started_ = std::chrono::steady_clock::now();
     }
 
-    void stop(const std::string& step)
+    // The step ends when the program waits for the user again, having let go of what the step kept: then it is
+    // measured, and `then` goes on from there.
+    void stop(const std::string& step, std::function<void()> then)
     {
-        figure_ = counting_ ? countedCalls(step)
-                            : std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        auto idle = std::make_shared<QMetaObject::Connection>();
+        *idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                 [this, idle, step, then = std::move(then)] {
+                                     QObject::disconnect(*idle);
+                                     const auto stopped = std::chrono::steady_clock::now();
+                                     figure_ = counting_ ? countedCalls(step)
+                                                         : std::chrono::duration<double>(stopped - started_).count();
+                                     QTimer::singleShot(0, then);
+                                 });
     }
 
     double figure() const { return figure_.value_or(-1); }
@@ -132,9 +142,10 @@ void hubFromMenu(Form& menu, Measure& measure, bool again)
     }
     measure.start();
     press(menu, hubEntry, "COMPANIES", [&menu, &measure](Form& hub) {
-        measure.stop("the hub from the main menu");
-        hub.cancel();
-        QTimer::singleShot(0, &menu, [&menu] { menu.finish(); });
+        measure.stop("the hub from the main menu", [&menu, &hub] {
+            hub.cancel();
+            QTimer::singleShot(0, &menu, [&menu] { menu.finish(); });
+        });
     });
 }
 
@@ -146,8 +157,7 @@ void check(Form& menu, Measure& measure)
         throw std::runtime_error("The main menu's poll is not running");
     measure.start();
     QMetaObject::invokeMethod(poll, "timeout");
-    measure.stop("one check of the main menu");
-    menu.finish();
+    measure.stop("one check of the main menu", [&menu] { menu.finish(); });
 }
 
 // A title search from its form, in the hub.
@@ -163,11 +173,12 @@ void searchTitle(Form& menu, Measure& measure)
             (*title)->setValue(rareWord);
             measure.start();
             press(search, "Search", "RESULTS", [&measure, &search, &hub](Form& results) {
-                measure.stop("a title search");
-                results.cancel();
-                QTimer::singleShot(0, &search, [&search, &hub] {
-                    search.cancel();
-                    QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+                measure.stop("a title search", [&results, &search, &hub] {
+                    results.cancel();
+                    QTimer::singleShot(0, &search, [&search, &hub] {
+                        search.cancel();
+                        QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+                    });
                 });
             });
         });
@@ -207,9 +218,10 @@ void fileFromHub(Form& menu, Measure& measure, const QString& hubButton, const Q
     press(menu, hubEntry, "COMPANIES", [=, &measure](Form& hub) {
         // The options open once the form has closed, beneath the hub's button.
         const WhenOpen options("DOCOPTIONS", [=, &measure, &hub](Form& form) {
-            measure.stop(step);
-            declineOptions(form);
-            QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+            measure.stop(step, [&form, &hub] {
+                declineOptions(form);
+                QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+            });
         });
         press(hub, hubButton, formName, [=, &measure](Form& form) {
             fillIn(form);

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/look.h"
+#include "forms/userwait.h"
 #include "library/errors.h"
 #include "platform/files/step.h"
 
@@ -162,7 +163,7 @@ bool Form::run()
         });
         // For the user, in the midst of whatever step opened the form: it lets go of what that step keeps, and what the
         // user does here is a step of its own.
-        const files::Waiting waiting;
+        UserWait waiting;
         loop.exec();
         // Not the parent, which may have closed meanwhile, as a form does that opens another on its way out.
         if (QWidget* window = frontWindow())

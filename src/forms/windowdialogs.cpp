@@ -2,10 +2,10 @@
 
 #include "forms/form.h"
 #include "forms/look.h"
+#include "forms/userwait.h"
 #include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
-#include "platform/files/step.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -199,7 +199,7 @@ private:
 
 Answer WindowDialogs::show(const Message& message)
 {
-    const files::Waiting waiting;
+    UserWait waiting;
     notify({}, 0s);
     MessageWindow box(iconOf(message.icon), message.caption, message.text, buttonsOf(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
@@ -237,7 +237,7 @@ void WindowDialogs::notify(const QString& text, std::chrono::seconds duration)
 std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QString& startFolder,
                                                const QStringList& extensions, const PickerWords& words)
 {
-    const files::Waiting waiting;
+    UserWait waiting;
     QFileDialog picker(frontWindow(), caption, hostFolder(startFolder), nameFilter(extensions));
     picker.setFileMode(QFileDialog::ExistingFile);
     wordPicker(picker, words);
@@ -246,7 +246,7 @@ std::optional<QString> WindowDialogs::pickFile(const QString& caption, const QSt
 
 std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const QString& startFolder)
 {
-    const files::Waiting waiting;
+    UserWait waiting;
     QFileDialog picker(frontWindow(), caption, hostFolder(startFolder));
     picker.setFileMode(QFileDialog::Directory);
     picker.setOption(QFileDialog::ShowDirsOnly);
@@ -259,7 +259,7 @@ std::optional<QString> WindowDialogs::pickFolder(const QString& caption, const Q
 
 std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const QString& proposed)
 {
-    const files::Waiting waiting;
+    UserWait waiting;
     const QString extension = files::extensionOf(proposed);
     QFileDialog picker(frontWindow(), caption, files::hostPath(proposed), nameFilter({extension}));
     picker.setAcceptMode(QFileDialog::AcceptSave);
@@ -270,7 +270,7 @@ std::optional<QString> WindowDialogs::pickNewFile(const QString& caption, const 
 
 std::optional<QString> WindowDialogs::pickPrinter(const QString& current)
 {
-    const files::Waiting waiting;
+    UserWait waiting;
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
         warn("No printer is set up on this workstation.", "Problem");

@@ -36,6 +36,10 @@ private:
     friend struct Keeping;
     friend class Waiting;
 
+    struct OfTheUser {};
+    explicit Step(OfTheUser); // the step of the user in a wait's loop, which keeps for itself
+    void letGoOfAll() noexcept;
+
     Step* owner_; // the step that keeps what this one takes: itself, or the step that it is part of
     std::vector<std::weak_ptr<File::Connection>> kept_;
 };
@@ -44,12 +48,34 @@ private:
 // let go (a lock that an operation uses goes at the operation's end), and no step that was begun before it keeps any
 // until it ends. Holding a form's event loop, a message box or a picker in one is what keeps any lock of a step from
 // being held while the user is asked.
+//
+// A wait for the user runs an event loop, and what the loop does from its waking until it waits again (a key, a
+// click, a timer, and the painting that follows them) is one step of the user: the wait begins it at the first reader's
+// lock that nothing else keeps, and ends it at idle(), which the loop calls as it is about to wait again, or at the
+// wait's end. So the lists that a form paints take each table's lock once, and nothing is kept while the user is
+// asked. The wait for work on another thread keeps nothing: that thread's timers touch no file meanwhile.
 class Waiting {
 public:
-    Waiting();
+    enum class For { Work, TheUser };
+
+    explicit Waiting(For what = For::Work);
     Waiting(const Waiting&) = delete;
     Waiting& operator=(const Waiting&) = delete;
     ~Waiting();
+
+    // The wait's loop is about to wait again: the step of what it did since it woke ends, unless something begun
+    // within that step is still open, as a message box is.
+    void idle() noexcept;
+
+private:
+    friend struct Keeping;
+    friend class Step;
+
+    // The step of the user under way in this wait's loop, which is begun now if none is; null for a wait for work.
+    Step* stepOfTheUser();
+
+    For what_;
+    std::unique_ptr<Step> step_; // the step of the user in this wait's loop, while one is under way
 };
 
 } // namespace corvanelle::files
