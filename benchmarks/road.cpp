@@ -160,7 +160,8 @@ void check(Form& menu, Measure& measure)
     measure.stop("one check of the main menu", [&menu] { menu.finish(); });
 }
 
-// A title search from its form, in the hub.
+// A title search from its form, in the hub, after a first one. The first search after entry reads the whole register
+// from the server, which is its nature; the user's searches after it read only what has changed meanwhile.
 void searchTitle(Form& menu, Measure& measure)
 {
     press(menu, hubEntry, "COMPANIES", [&measure](Form& hub) {
@@ -171,13 +172,18 @@ void searchTitle(Form& menu, Measure& measure)
             if (title == boxes.end())
                 throw std::runtime_error("The search has no title box");
             (*title)->setValue(rareWord);
-            measure.start();
-            press(search, "Search", "RESULTS", [&measure, &search, &hub](Form& results) {
-                measure.stop("a title search", [&results, &search, &hub] {
-                    results.cancel();
-                    QTimer::singleShot(0, &search, [&search, &hub] {
-                        search.cancel();
-                        QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+            press(search, "Search", "RESULTS", [&measure, &search, &hub](Form& first) {
+                first.cancel();
+                QTimer::singleShot(0, &search, [&measure, &search, &hub] {
+                    measure.start();
+                    press(search, "Search", "RESULTS", [&measure, &search, &hub](Form& results) {
+                        measure.stop("a title search", [&results, &search, &hub] {
+                            results.cancel();
+                            QTimer::singleShot(0, &search, [&search, &hub] {
+                                search.cancel();
+                                QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+                            });
+                        });
                     });
                 });
             });

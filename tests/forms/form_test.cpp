@@ -4,8 +4,10 @@
 #include "support/faults.h"
 #include "support/forms/driver.h"
 
+#include <QEventLoop>
 #include <QScopedValueRollback>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <fcntl.h>
@@ -72,6 +74,39 @@ TEST_F(NestedForms, AStepWithinAFormsLoopTakesEachTablesReadersLockOnceAndLetsIt
     for (const std::string table : {"/KALCOMP.DBF", "/KALCONT.DBF"})
         EXPECT_EQ(calls->taken(table, F_RDLCK, files::host::turnstileByte), 1) << table;
     EXPECT_TRUE(isWritableByAnother(project().kalcomp().path())) << "let go at the step's end";
+}
+
+// A click, and the events that it sets going, as a list's painting: the form's loop waits for the user only once
+// they are done, and lets go of the lock then.
+TEST_F(NestedForms, WhatAFormsLoopDoesUntilItWaitsAgainIsOneStepOfTheUser)
+{
+    addCompany("ACME");
+    std::optional<LockCalls> calls;
+    bool keptMeanwhile = false;
+    bool letGoOnceWaiting = false;
+    use(
+        [&] {
+            calls.emplace("/P1/");
+            EXPECT_TRUE(project().kalcomp().find(KALCOMP1, "ACME"));
+            QTimer::singleShot(0, [&] {
+                EXPECT_TRUE(project().kalcomp().find(KALCOMP1, "ACME"));
+                keptMeanwhile = !isWritableByAnother(project().kalcomp().path());
+            });
+        },
+        [&](Driver& user) {
+            user.click("Act");
+            QEventLoop waiting; // runs what the click set going, and then waits for the user
+            QTimer::singleShot(50, &waiting, [&] {
+                letGoOnceWaiting = isWritableByAnother(project().kalcomp().path());
+                waiting.quit();
+            });
+            waiting.exec();
+        });
+
+    ASSERT_TRUE(calls);
+    EXPECT_EQ(calls->taken("/KALCOMP.DBF", F_RDLCK, files::host::turnstileByte), 1);
+    EXPECT_TRUE(keptMeanwhile);
+    EXPECT_TRUE(letGoOnceWaiting);
 }
 
 TEST_F(NestedForms, AnUnexpectedErrorIsReportedOnceAndClosesEveryForm)
