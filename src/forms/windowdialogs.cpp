@@ -98,17 +98,31 @@ private:
 
 // Puts the text into a box of its own, between the message and its buttons.
 // Without an icon Qt still indents the text, which then stands off-centre.
+// A box without an icon keeps the icon's column empty: its text goes across both.
 void dropIndent(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     for (int index = 0; grid && index < grid->count(); ++index) {
         if (QLayoutItem* item = grid->itemAt(index); item->spacerItem()) {
             delete grid->takeAt(index);
+            break;
+        }
+    }
+    for (int index = 0; grid && index < grid->count(); ++index) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        if (QWidget* text = grid->itemAt(index)->widget(); text && row == 0 && column == 1) {
+            delete grid->takeAt(index);
+            grid->addWidget(text, 0, 0, 1, 2);
             return;
         }
     }
 }
 
+// Beneath the text, as wide as it is.
 void addCopyable(QMessageBox& box, const QString& text)
 {
     auto* edit = new QPlainTextEdit(text);
@@ -118,7 +132,8 @@ void addCopyable(QMessageBox& box, const QString& text)
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * std::min<int>(text.count('\n') + 1, 12) + 14);
     edit->selectAll();
     auto* layout = static_cast<QGridLayout*>(box.layout());
-    layout->addWidget(edit, 1, layout->columnCount() - 1);
+    const bool hasIcon = box.icon() != QMessageBox::NoIcon;
+    layout->addWidget(edit, 1, hasIcon ? 1 : 0, 1, hasIcon ? 1 : 2);
 }
 
 QString hostFolder(const QString& folder)

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -57,6 +58,25 @@ TEST_F(WindowBoxes, AreAsWideAsTheirCaptionNeedsUpToTheScreen)
                               EXPECT_GE(box.width(), std::min(titleBar, screen)) << message.caption.toStdString();
                               EXPECT_LE(box.width(), screen);
                               EXPECT_GE(box.height(), box.layout()->totalMinimumSize().height());
+                          });
+    }
+}
+
+TEST_F(WindowBoxes, WithoutAnIconTheirTextStartsAtTheMarginAndCopyableTextIsAsWide)
+{
+    const QString words = "The Project is in use by another User. The Updating of the Database Structure will be "
+                          "completed at the next Log-In while nobody else is in.";
+    for (const Message& message :
+         {Message{words, "Updating Database Structure", Message::Icon::None},
+          Message{words, "Problem", Message::Icon::None, Message::Buttons::Ok, false, "S:\\P1\\KALIN.DBF"}}) {
+        meet<QMessageBox>([&] { windows.show(message); },
+                          [&](QMessageBox& box) {
+                              const auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+                              ASSERT_NE(text, nullptr);
+                              EXPECT_LE(text->x(), box.layout()->contentsMargins().left() + 2);
+                              if (auto* copyable = box.findChild<QPlainTextEdit*>()) {
+                                  EXPECT_EQ(copyable->x(), text->x());
+                              }
                           });
     }
 }
