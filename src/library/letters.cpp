@@ -70,7 +70,7 @@ void buildTemplate(App& app, const QString& file, const QString& description)
 
 using Tags = std::function<std::vector<Replacement>()>;
 
-// The word processor reads `source` and the result is saved as `file`.
+// The word processor reads `source`, and the result is saved as `file`.
 MergeResult fillTags(App& app, const Tags& tags, const QString& source, const QString& file)
 {
     try {
@@ -92,12 +92,13 @@ MergeResult fillTags(App& app, const Tags& tags, const QString& source, const QS
     }
 }
 
+// The file has just been seen or written, so it is not looked for again.
 MergeResult handOver(App& app, MergeResult result, const QString& file, AfterMerging after)
 {
     const bool printing = after == AfterMerging::Print;
     if (result == MergeResult::Failed || (result == MergeResult::WordProcessorFailed && printing))
         return result;
-    const bool handedOver = browser(app, file, {}, printing ? Operation::Print : Operation::Open);
+    const bool handedOver = browseFound(app, file, printing ? Operation::Print : Operation::Open);
     return result == MergeResult::Done && !handedOver ? MergeResult::Failed : result;
 }
 
