@@ -9,6 +9,7 @@
 #include "platform/desktop/registry.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 
 #include <functional>
 
@@ -158,6 +159,8 @@ MergeResult updateDocument(App& app, const QString& docNo, const QString& file, 
 TemplateCopy::TemplateCopy(const App& app, const QString& typeCode)
 {
     const QString copy = app.workstation.tempDir + files::ownName("template") + ".DOC";
+    // Nobody may write a table whose reader's lock is kept, and a copy can take long.
+    const files::Waiting copying;
     if (files::copy(templateFile(app.project(), typeCode), copy))
         file_ = copy;
 }

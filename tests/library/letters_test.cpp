@@ -3,6 +3,7 @@
 #include "library/mergetags.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 #include "support/faults.h"
 #include "support/office/writerdesk.h"
 
@@ -152,6 +153,20 @@ TEST_F(Letters, AFiledLetterIsMergedFromTheTemplatesCopyWithItsRowInHand)
     EXPECT_THAT(desktop.opened, ElementsAre(letter));
     EXPECT_FALSE(files::exists(copied)) << "the copy goes with its object";
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+TEST_F(Letters, ATemplateIsCopiedWithNoReadersLockKept)
+{
+    makeFile(letterTemplate, "[SUBJECT]");
+    const files::Step step;
+    ASSERT_TRUE(project().kalcont().find(KALCONT1, "ACME", "ANN"));
+    ASSERT_FALSE(test::isWritableByAnother(project().kalcont().path()));
+    std::optional<bool> writable;
+    const test::BeforeStep publishing(".template-",
+                                      [&] { writable = test::isWritableByAnother(project().kalcont().path()); });
+    const TemplateCopy model(app, "LETTER");
+    EXPECT_EQ(files::read(model.file()), "[SUBJECT]");
+    EXPECT_EQ(writable, true);
 }
 
 TEST_F(Letters, WithoutAWordProcessorALetterIsOpenedUnfilledButNeverPrinted)
