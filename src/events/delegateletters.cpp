@@ -20,7 +20,9 @@ Outcome writeTo(App& app, const Row& delegation, Details details)
     const Letter letter = recordLetter(app, details);
     if (!letter.document)
         return Outcome::EndsTheRun;
-    switch (updateDocument(app, letter.document.number(), letter.file, AfterMerging::Print)) {
+    if (letter.file.isEmpty())
+        return Outcome::NotPrinted;
+    switch (mergeLetter(app, letter.document.row, *letter.model, letter.file, AfterMerging::Print)) {
     case MergeResult::Done: return Outcome::Printed;
     case MergeResult::Failed: return Outcome::NotPrinted;
     case MergeResult::WordProcessorFailed: break;

@@ -22,6 +22,15 @@ bool handOver(App& app, const QString& file, const QStringList& parameters, Oper
     return app.desktop.open(file);
 }
 
+bool handOverOrWarn(App& app, const QString& file, const QStringList& parameters, Operation operation)
+{
+    if (!handOver(app, file, parameters, operation)) {
+        app.dialogs.warn("Problem Opening file, application busy or out of memory", "Problem");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool myFile(const QString& name)
@@ -42,11 +51,12 @@ bool browser(App& app, const QString& file, const QStringList& parameters, Opera
         app.dialogs.warn("Unable to locate the File/Web Page:" + file, "Problem");
         return false;
     }
-    if (!handOver(app, file, parameters, operation)) {
-        app.dialogs.warn("Problem Opening file, application busy or out of memory", "Problem");
-        return false;
-    }
-    return true;
+    return handOverOrWarn(app, file, parameters, operation);
+}
+
+bool browseFound(App& app, const QString& file, Operation operation)
+{
+    return handOverOrWarn(app, file, {}, operation);
 }
 
 QString myFullPath(const QString& name)

@@ -20,6 +20,9 @@ enum class Operation {
 // Hands the file to the desktop, with `parameters` when it is started. False, after a box, when that failed.
 bool browser(App& app, const QString& file, const QStringList& parameters = {}, Operation operation = Operation::Open);
 
+// The same for a file that the caller has just seen or written, which is not looked for again.
+bool browseFound(App& app, const QString& file, Operation operation = Operation::Open);
+
 // Of C:\Projects\P1\ these are C:\Projects\P1\, C:\Projects\ and C:. Of a file, the first two are its folder.
 QString myFullPath(const QString& name);
 QString myPathAbove(const QString& path);

@@ -106,8 +106,6 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
 {
     if (intake.file.isEmpty())
         return enter({});
-    if (!files::exists(intake.file))
-        return {Outcome::SourceMissing, folder};
     const bool mayErase = intake.afterwards == Intake::Source::Erase && !isStoredFile(project, intake.file);
 
     const QString staged = folder + stagingName();
@@ -119,10 +117,12 @@ Filing takeIn(const Project& project, const Intake& intake, const QString& folde
     {
         // Nobody may write a table whose reader's lock is kept, and a copy can take long.
         const files::Waiting copying;
-        // The folder is mostly there already: it is made when a first try has failed.
+        // The folder is mostly there already: it is made when a first try has failed, unless that failed for want of
+        // a source. So the source is looked for only then.
         const auto copy = [&] { return files::copyOwn(intake.file, staged); };
-        if (!copy() && !(files::makeFolder(folder) && copy()))
-            return {files::exists(intake.file) ? Outcome::CopyFailed : Outcome::SourceMissing, folder};
+        const auto missing = [&] { return !files::exists(intake.file); };
+        if (!copy() && (missing() || !(files::makeFolder(folder) && copy())))
+            return {missing() ? Outcome::SourceMissing : Outcome::CopyFailed, folder};
     }
 
     isStaged = true;

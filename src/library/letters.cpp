@@ -9,6 +9,9 @@
 #include "platform/desktop/registry.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
+
+#include <functional>
 
 namespace corvanelle {
 namespace {
@@ -66,13 +69,16 @@ void buildTemplate(App& app, const QString& file, const QString& description)
     }
 }
 
-MergeResult fillTags(App& app, const QString& docNo, const QString& file)
+using Tags = std::function<std::vector<Replacement>()>;
+
+// The word processor reads `source`, and the result is saved as `file`.
+MergeResult fillTags(App& app, const Tags& tags, const QString& source, const QString& file)
 {
     try {
         app.dialogs.notify("Creating Document...", 10s);
         app.wordProcessor.awaitReady();
         app.dialogs.notify("Updating 'Tags'...", 2s);
-        const QByteArray letter = app.wordProcessor.replaceText(file, mergeTags(app, docNo));
+        const QByteArray letter = app.wordProcessor.replaceText(source, tags());
         app.dialogs.notify("Saving Document...", 2s);
         if (!save(file, letter)) {
             app.dialogs.warn("Problem Saving " + file, "Problem");
@@ -85,6 +91,16 @@ MergeResult fillTags(App& app, const QString& docNo, const QString& file)
         usual(app, failure);
         return MergeResult::WordProcessorFailed;
     }
+}
+
+// The file has just been seen or written, so it is not looked for again.
+MergeResult handOver(App& app, MergeResult result, const QString& file, AfterMerging after)
+{
+    const bool printing = after == AfterMerging::Print;
+    if (result == MergeResult::Failed || (result == MergeResult::WordProcessorFailed && printing))
+        return result;
+    const bool handedOver = browseFound(app, file, printing ? Operation::Print : Operation::Open);
+    return result == MergeResult::Done && !handedOver ? MergeResult::Failed : result;
 }
 
 } // namespace
@@ -134,14 +150,35 @@ MergeResult updateDocument(App& app, const QString& docNo, const QString& file, 
 
     // Printing needs the word processor as well.
     const auto use = startWordProcessor(app);
-    const MergeResult result = fillTags(app, docNo, file);
+    const MergeResult result = fillTags(
+        app, [&] { return mergeTags(app, docNo); }, file, file);
     setFileAttr(file, "r");
+    return handOver(app, result, file, after);
+}
 
-    const bool printing = after == AfterMerging::Print;
-    if (result == MergeResult::Failed || (result == MergeResult::WordProcessorFailed && printing))
-        return result;
-    const bool handedOver = browser(app, file, {}, printing ? Operation::Print : Operation::Open);
-    return result == MergeResult::Done && !handedOver ? MergeResult::Failed : result;
+TemplateCopy::TemplateCopy(const App& app, const QString& typeCode)
+{
+    const QString copy = app.workstation.tempDir + files::ownName("template") + ".DOC";
+    // Nobody may write a table whose reader's lock is kept, and a copy can take long.
+    const files::Waiting copying;
+    if (files::copy(templateFile(app.project(), typeCode), copy))
+        file_ = copy;
+}
+
+TemplateCopy::~TemplateCopy()
+{
+    if (!file_.isEmpty())
+        files::erase(file_);
+}
+
+MergeResult mergeLetter(App& app, const Row& document, const TemplateCopy& model, const QString& file,
+                        AfterMerging after)
+{
+    // The filing made the file under a new name of its own, so it is there and writable.
+    const auto use = startWordProcessor(app);
+    const MergeResult result = fillTags(
+        app, [&] { return mergeTags(app, document); }, model.file(), file);
+    return handOver(app, result, file, after);
 }
 
 } // namespace corvanelle

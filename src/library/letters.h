@@ -34,4 +34,24 @@ enum class MergeResult {
 MergeResult updateDocument(App& app, const QString& docNo, const QString& file,
                            AfterMerging after = AfterMerging::Open);
 
+// A copy of a type's template in this workstation's temp folder, taken away again with this object: a letter is
+// filed from it and merged from it, so the data folder's template is read once and the filed copy never.
+class TemplateCopy {
+public:
+    TemplateCopy(const App& app, const QString& typeCode);
+    ~TemplateCopy();
+    Q_DISABLE_COPY_MOVE(TemplateCopy)
+
+    // Empty when the type has no template, or it could not be copied.
+    const QString& file() const { return file_; }
+
+private:
+    QString file_;
+};
+
+// Fills the tags of a letter that has just been filed from `model`, with its row as it was written, saves it over
+// the filed copy and opens it. Neither that file nor the row is read again: the filing has just written them.
+MergeResult mergeLetter(App& app, const Row& document, const TemplateCopy& model, const QString& file,
+                        AfterMerging after = AfterMerging::Open);
+
 } // namespace corvanelle

@@ -7,8 +7,12 @@ namespace corvanelle {
 
 std::vector<Replacement> mergeTags(const App& app, const QString& docNo)
 {
+    return mergeTags(app, app.project().kalin().find(KALIN3, docNo));
+}
+
+std::vector<Replacement> mergeTags(const App& app, const Row& document)
+{
     const Project& project = app.project();
-    const Row document = project.kalin().find(KALIN3, docNo);
     const QString company = document[kalin::COMPREF];
     const Row contact = findContact(project, company, document[kalin::NAMEREF]);
     const Row author = findUser(project, document[kalin::MADEBY]);

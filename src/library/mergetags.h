@@ -8,4 +8,7 @@ namespace corvanelle {
 // A row that is missing gives empty values.
 std::vector<Replacement> mergeTags(const App& app, const QString& docNo);
 
+// The same for the document's row as the caller has it.
+std::vector<Replacement> mergeTags(const App& app, const Row& document);
+
 } // namespace corvanelle

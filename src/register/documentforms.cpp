@@ -61,7 +61,7 @@ private:
     {
         const Letter letter = recordLetter(app(), details);
         if (!letter.file.isEmpty()) {
-            updateDocument(app(), letter.document.number(), letter.file);
+            mergeLetter(app(), letter.document.row, *letter.model, letter.file);
             finishWith(letter.document);
         } else if (letter.document) {
             finish();

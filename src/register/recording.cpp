@@ -53,16 +53,18 @@ bool hasLetter(const Project& project, const Row& parent, const QString& company
 
 Letter recordLetter(App& app, const Details& details)
 {
-    // The filing looks for the template before it draws a number, so it is made only when that look missed it.
-    const QString model = templateFile(app.project(), details.type);
-    Filing filing = record(app, details, {model}, "DOC");
-    if (filing.outcome == Filing::Outcome::SourceMissing) {
+    // The template is copied before a number is drawn, so it is made only when that copy found none.
+    auto model = std::make_shared<const TemplateCopy>(app, details.type);
+    if (model->file().isEmpty()) {
         const QString description = app.project().kaldtyp().find(KALDTYP1, details.type)[kaldtyp::DESCRIP];
         makeTemplate(app, details.type, description, AfterMaking::Nothing);
-        filing = record(app, details, {model}, "DOC");
+        model = std::make_shared<const TemplateCopy>(app, details.type);
     }
-    if (filing.row)
-        return {{Direction::Outgoing, filing.row}, filing.file};
+    if (!model->file().isEmpty()) {
+        const Filing filing = record(app, details, {model->file()}, "DOC");
+        if (filing.row)
+            return {{Direction::Outgoing, filing.row}, filing.file, model};
+    }
 
     const Filing rowAlone = record(app, details, {}, "DOC");
     if (rowAlone.outcome == Filing::Outcome::NoNumberLeft)

@@ -40,15 +40,6 @@ protected:
     bool stayedOpen = false;
 };
 
-// Whether another workstation would find a writer's lock to be had, as the server tells it.
-bool isWritableByAnother(const QString& path)
-{
-    const int descriptor = ::open(files::host::pathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
-    const std::optional<bool> locked = files::host::isLockedByAnother(descriptor, F_WRLCK, files::host::lockByte);
-    ::close(descriptor);
-    return !locked.value();
-}
-
 // As the hub opened from the main menu, or the main menu's check on its timer: the loops of both forms wait for the
 // user, and the step begins within them.
 TEST_F(NestedForms, AStepWithinAFormsLoopTakesEachTablesReadersLockOnceAndLetsItGoAtItsEnd)

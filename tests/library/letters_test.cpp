@@ -3,6 +3,7 @@
 #include "library/mergetags.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/step.h"
 #include "support/faults.h"
 #include "support/office/writerdesk.h"
 
@@ -129,6 +130,43 @@ TEST_F(Letters, ALetterIsFilledMadeWritableAndOpenedOrPrinted)
     EXPECT_THAT(desktop.opened, ElementsAre(letter));
     EXPECT_THAT(desktop.printed, ElementsAre(letter));
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+// The filing has just written the letter's file from the template's copy, and its row: the merge reads neither again,
+// here where the store's folder cannot be read and the register's lock is watched.
+TEST_F(Letters, AFiledLetterIsMergedFromTheTemplatesCopyWithItsRowInHand)
+{
+    makeFile(letterTemplate, "Re [SUBJECT] for [OUR REF]");
+    const Row row = project().kalin().find(KALIN3, number);
+    QString copied;
+    {
+        const TemplateCopy model(app, "LETTER");
+        copied = model.file();
+        ASSERT_TRUE(files::copy(model.file(), letter));
+        test::ShareStandIn share("/Attachments/");
+        share.fail(test::ShareStandIn::Call::Pread, EIO, 100);
+        const test::LockCalls locks("/KALIN.DBF");
+        EXPECT_EQ(mergeLetter(app, row, model, letter), MergeResult::Done);
+        EXPECT_EQ(locks.calls().size(), 0U) << "the register is not read again";
+    }
+    EXPECT_EQ(files::read(letter), "Re Roof at £5 for 42/JS");
+    EXPECT_THAT(desktop.opened, ElementsAre(letter));
+    EXPECT_FALSE(files::exists(copied)) << "the copy goes with its object";
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+TEST_F(Letters, ATemplateIsCopiedWithNoReadersLockKept)
+{
+    makeFile(letterTemplate, "[SUBJECT]");
+    const files::Step step;
+    ASSERT_TRUE(project().kalcont().find(KALCONT1, "ACME", "ANN"));
+    ASSERT_FALSE(test::isWritableByAnother(project().kalcont().path()));
+    std::optional<bool> writable;
+    const test::BeforeStep publishing(".template-",
+                                      [&] { writable = test::isWritableByAnother(project().kalcont().path()); });
+    const TemplateCopy model(app, "LETTER");
+    EXPECT_EQ(files::read(model.file()), "[SUBJECT]");
+    EXPECT_EQ(writable, true);
 }
 
 TEST_F(Letters, WithoutAWordProcessorALetterIsOpenedUnfilledButNeverPrinted)

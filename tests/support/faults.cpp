@@ -1,6 +1,7 @@
 #include "support/faults.h"
 
 #include "platform/base/error.h"
+#include "platform/files/host.h"
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
@@ -337,6 +338,14 @@ void ShareStandIn::closed(int descriptor)
         std::erase(share->dead_, descriptor);
         std::erase(share->restarted_, descriptor);
     }
+}
+
+bool isWritableByAnother(const QString& path)
+{
+    const int descriptor = ::open(files::host::pathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<bool> locked = files::host::isLockedByAnother(descriptor, F_WRLCK, files::host::lockByte);
+    ::close(descriptor);
+    return !locked.value();
 }
 
 } // namespace corvanelle::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <sys/types.h>
 
 #include <cstdio>
@@ -109,6 +111,9 @@ private:
     std::string onPath_;
     std::vector<Call> calls_;
 };
+
+// Whether another workstation would find a writer's lock of the table file to be had, as the server tells it.
+bool isWritableByAnother(const QString& path);
 
 // A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host
 // path contains `onPath`, while it lives: they lie on a network mount, a device of their own, whose calls can fail as a

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/files/step.h"
+#include "support/faults.h"
 #include "support/sandbox.h"
 #include "support/secondprocess.h"
 
@@ -16,6 +17,7 @@ namespace corvanelle::files {
 namespace {
 
 using namespace std::chrono_literals;
+using test::isWritableByAnother;
 
 class OpenFile : public testing::Test {
 protected:
@@ -82,15 +84,6 @@ TEST_F(OpenFile, LetsNoNewReaderPastAWaitingWriter)
     reader.unlock();
     waiting.join();
     EXPECT_FALSE(reader.lock(Sharing::Shared, 0ms));
-}
-
-// Whether another workstation would find a writer's lock to be had, as the server tells it.
-bool isWritableByAnother(const QString& path)
-{
-    const int descriptor = ::open(host::pathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
-    const std::optional<bool> locked = host::isLockedByAnother(descriptor, F_WRLCK, host::lockByte);
-    ::close(descriptor);
-    return !locked.value();
 }
 
 TEST_F(OpenFile, KeepsAReadersLockForAStepUntilItEndsOrAnotherLockOfItsOwnMustWait)
