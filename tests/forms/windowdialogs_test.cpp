@@ -71,6 +71,7 @@ TEST_F(WindowBoxes, WithoutAnIconTheirTextStartsAtTheMarginAndCopyableTextIsAsWi
           Message{words, "Problem", Message::Icon::None, Message::Buttons::Ok, false, "S:\\P1\\KALIN.DBF"}}) {
         meet<QMessageBox>([&] { windows.show(message); },
                           [&](QMessageBox& box) {
+                              box.layout()->activate();
                               const auto* text = box.findChild<QLabel*>("qt_msgbox_label");
                               ASSERT_NE(text, nullptr);
                               EXPECT_LE(text->x(), box.layout()->contentsMargins().left() + 2);
