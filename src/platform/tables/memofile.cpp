@@ -41,7 +41,7 @@ bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
     const bool isPossible = size <= readAhead_ || offset + static_cast<std::int64_t>(size) <= file_.size();
     start_ = offset;
     window_.resize(isPossible ? std::max(size, readAhead_) : 0);
-    window_.resize(file_.read(offset, window_));
+    window_.resize(file_.read(offset, window_, size));
     return window_.size() >= size;
 }
 
@@ -56,9 +56,27 @@ MemoFile::MemoFile(QString path, files::File::Mode mode, Durability durability)
 // Many openings of a table read no memo: over a share each opening and closing of a file is a round trip.
 files::File& MemoFile::file() const
 {
-    if (!file_)
+    if (!file_) {
         file_.emplace(path_, mode_);
+        if (isCacheTrusted_) {
+            file_->forgetCache();
+            file_->trustCache(true);
+        }
+    }
     return *file_;
+}
+
+void MemoFile::trustCache(bool trusted)
+{
+    isCacheTrusted_ = trusted;
+    if (file_)
+        file_->trustCache(trusted);
+}
+
+void MemoFile::forgetCache() const noexcept
+{
+    if (file_)
+        file_->forgetCache();
 }
 
 // Read when a memo is first wanted, since many openings of a table read none: the size never changes.

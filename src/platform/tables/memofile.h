@@ -46,6 +46,12 @@ public:
 
     void open() const { file(); }
 
+    // What the machine has cached of the file is trusted, and forgotten, with the rows' (see files::File): the table's
+    // counter covers its memos too. A file opened later takes up the trust, having forgotten the cache, which another
+    // descriptor may have filled before this one's table saw the counter grow.
+    void trustCache(bool trusted);
+    void forgetCache() const noexcept;
+
     // Makes `file` a memo file without memos.
     static MemoFile create(files::File file, Durability durability);
 
@@ -75,6 +81,7 @@ private:
     mutable std::optional<files::File> file_; // until it is first wanted
     Durability durability_;
     mutable int blockSize_ = 0; // until it is read
+    bool isCacheTrusted_ = false;
     std::int64_t addedAt_ = 0;
     std::string added_;
     bool unsynced_ = false;
