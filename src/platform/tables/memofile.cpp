@@ -58,19 +58,27 @@ files::File& MemoFile::file() const
 {
     if (!file_) {
         file_.emplace(path_, mode_);
-        if (isCacheTrusted_) {
-            file_->forgetCache();
-            file_->trustCache(true);
-        }
+        if (isCacheTrusted_)
+            trustFile();
     }
     return *file_;
 }
 
 void MemoFile::trustCache(bool trusted)
 {
-    isCacheTrusted_ = trusted;
-    if (file_)
+    if (file_ && trusted && !isCacheTrusted_)
+        trustFile();
+    else if (file_)
         file_->trustCache(trusted);
+    isCacheTrusted_ = trusted;
+}
+
+// The table forgets the cache as it sees the counter grow only through a memo file that it has open, so pages that
+// another descriptor of this process filled may be older than the counter.
+void MemoFile::trustFile() const
+{
+    file_->forgetCache();
+    file_->trustCache(true);
 }
 
 void MemoFile::forgetCache() const noexcept

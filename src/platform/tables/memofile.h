@@ -47,8 +47,8 @@ public:
     void open() const { file(); }
 
     // What the machine has cached of the file is trusted, and forgotten, with the rows' (see files::File): the table's
-    // counter covers its memos too. A file opened later takes up the trust, having forgotten the cache, which another
-    // descriptor may have filled before this one's table saw the counter grow.
+    // counter covers its memos too, which are written before the rows that point at them and never written over. The
+    // cache is forgotten once more as the file comes to be trusted, or is opened trusted.
     void trustCache(bool trusted);
     void forgetCache() const noexcept;
 
@@ -73,6 +73,7 @@ public:
 private:
     files::File& file() const;
     int blockSize() const;
+    void trustFile() const;
     std::int64_t firstFreeOffset() const;
     std::int64_t roundedUp(std::int64_t size) const;
 
