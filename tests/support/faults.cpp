@@ -278,9 +278,21 @@ FILE* ShareStandIn::mountings(const char* path)
     return ::fmemopen(share->mountings_.data(), share->mountings_.size(), "r");
 }
 
+int ShareStandIn::made(Call call, const std::string& file) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        made_, [&](const auto& made) { return made.first == call && made.second.find(file) != std::string::npos; }));
+}
+
 bool ShareStandIn::strikes(Call call, int descriptor)
 {
     if (share == nullptr)
+        return false;
+    if (const int error = errno; share->isThere(descriptor)) {
+        share->made_.emplace_back(call, pathOfDescriptor(descriptor));
+        errno = error;
+    }
+    if (call == Call::Forget) // the client's own, which asks nothing of the server
         return false;
     if (std::ranges::count(share->dead_, descriptor) > 0 || std::erase(share->restarted_, descriptor) > 0) {
         errno = ENOTCONN;
@@ -300,6 +312,7 @@ bool ShareStandIn::strikes(Call call, const char* path)
 {
     if (share == nullptr || !share->isThere(path))
         return false;
+    share->made_.emplace_back(call, path);
     return std::ranges::any_of(share->failing_, [&](auto& failing) {
         auto& [error, times] = failing.second;
         if (failing.first != call || times == 0)

@@ -125,10 +125,15 @@ public:
     ShareStandIn& operator=(const ShareStandIn&) = delete;
     ~ShareStandIn();
 
-    enum class Call { Fcntl, Pread, Pwrite, Fstat, Statx, Statfs, Rename, Opendir };
+    // Forget is this machine's own, and never fails: the client lets go of the pages that it has cached of a file
+    // (posix_fadvise), so that the next reads of them go to the server.
+    enum class Call { Fcntl, Pread, Pwrite, Fstat, Statx, Statfs, Rename, Opendir, Forget };
 
     // The next `times` calls of this kind there fail with `error`: ENOTCONN, ESTALE or EBADFD, say.
     void fail(Call call, int error, int times = 1);
+
+    // How many calls of this kind have been made there of the files whose host path contains `file`.
+    int made(Call call, const std::string& file) const;
 
     // The server restarts: it forgets every lock of the descriptors open there now, and the next call of each fails
     // with ENOTCONN, as a client finds its server gone. Then the descriptors answer again.
@@ -159,6 +164,7 @@ private:
     std::string onPath_;
     dev_t device_;
     std::vector<std::pair<Call, std::pair<int, int>>> failing_; // the error, and how many more calls it strikes
+    std::vector<std::pair<Call, std::string>> made_;            // each call there, and the host path of its file
     std::vector<int> dead_;
     std::vector<int> restarted_;
     std::vector<std::pair<dev_t, std::string>> mounted_; // each mounting, and what it mounts

@@ -29,6 +29,7 @@ int __real_link(const char* from, const char* to);
 int __real_unlink(const char* path);
 int __real_fcntl(int descriptor, int command, ...);
 ssize_t __real_pread(int descriptor, void* bytes, size_t count, off_t offset);
+int __real_posix_fadvise(int descriptor, off_t offset, off_t length, int advice);
 int __real_fstat(int descriptor, struct stat* status);
 int __real_stat(const char* path, struct stat* status);
 int __real_statx(int folder, const char* path, int flags, unsigned mask, struct statx* status);
@@ -102,6 +103,12 @@ int __wrap_fcntl(int descriptor, int command, ...)
 ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset)
 {
     return ShareStandIn::strikes(Call::Pread, descriptor) ? -1 : __real_pread(descriptor, bytes, count, offset);
+}
+
+int __wrap_posix_fadvise(int descriptor, off_t offset, off_t length, int advice)
+{
+    ShareStandIn::strikes(Call::Forget, descriptor); // only counted
+    return __real_posix_fadvise(descriptor, offset, length, advice);
 }
 
 int __wrap_fstat(int descriptor, struct stat* status)

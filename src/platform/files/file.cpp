@@ -138,7 +138,7 @@ std::size_t File::readFromServer(std::int64_t offset, std::span<char> buffer) co
     return read(offset, buffer);
 }
 
-std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
+std::size_t File::read(std::int64_t offset, std::span<char> buffer, std::size_t needed) const
 {
     return retried([&] {
         const int descriptor = usable();
@@ -147,6 +147,8 @@ std::size_t File::read(std::int64_t offset, std::span<char> buffer) const
         std::size_t done = 0;
         for (bool sizeChecked = !isShared_; done < buffer.size();) {
             const ssize_t count = ::pread(descriptor, &buffer[done], buffer.size() - done, offset + done);
+            if (count == 0 && done >= needed)
+                break;
             if (count == 0 && !std::exchange(sizeChecked, true) && sizeOnServer() > offset + std::int64_t(done)) {
                 forgetPages(offset + done, buffer.size() - done); // the client had an end that another has moved
                 continue;

@@ -77,7 +77,11 @@ public:
     bool isShared() const { return isShared_; }
 
     // Returns the number of bytes read, which is short only at the end of the file.
-    std::size_t read(std::int64_t offset, std::span<char> buffer) const;
+    std::size_t read(std::int64_t offset, std::span<char> buffer) const { return read(offset, buffer, buffer.size()); }
+
+    // The same for a caller who needs only the first `needed` bytes and reads the rest ahead: a read that ends within
+    // the rest takes the end that the client knows, where another machine may have written beyond it since.
+    std::size_t read(std::int64_t offset, std::span<char> buffer, std::size_t needed) const;
 
     // The same, from the server, whatever the client has cached.
     std::size_t readFromServer(std::int64_t offset, std::span<char> buffer) const;

@@ -34,8 +34,8 @@ std::vector<IndexTag> defineTags(const std::vector<WantedTag>& wanted, const Lay
     return tags;
 }
 
-Index::Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows)
-    : file_(path), access_(access), wanted_(std::move(wanted)), rows_(rows)
+Index::Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows, MemoFile* memos)
+    : file_(path), access_(access), wanted_(std::move(wanted)), rows_(rows), memos_(memos)
 {}
 
 void Index::refresh()
@@ -69,8 +69,7 @@ void Index::load()
         if (!followsChanges || !soundCaches().isFoundAt(file_.identity(), found.counter))
             forgetCaches();
         adopt(found);
-        rows_.file().trustCache(followsChanges);
-        file_.trustCache(followsChanges);
+        trustCaches(followsChanges);
         if (found.rowsCovered && *found.rowsCovered != Stamp::marked)
             rows_.requireCounted(*found.rowsCovered);
         isSound = stamp_.rowsCovered.value_or(count_) == count_;
@@ -87,6 +86,8 @@ void Index::load()
         // Without a counter only a table that nobody else has open can trust what was cached since it was opened.
         forgetCaches();
         rows_.file().trustCache(isExclusive(access_));
+        if (memos_)
+            memos_->trustCache(isExclusive(access_));
         tags_.clear();
     }
     stale_ = !adoptWanted() || !isSound;
@@ -100,9 +101,19 @@ void Index::adopt(const Stamp& stamp)
         soundCaches().note(file_.identity(), stamp.counter);
 }
 
+void Index::trustCaches(bool trusted)
+{
+    rows_.file().trustCache(trusted);
+    if (memos_)
+        memos_->trustCache(trusted);
+    file_.trustCache(trusted);
+}
+
 void Index::forgetCaches() const noexcept
 {
     rows_.file().forgetCache();
+    if (memos_)
+        memos_->forgetCache();
     file_.forgetCache();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/btree.h"
+#include "platform/tables/memofile.h"
 #include "platform/tables/rowfile.h"
 
 namespace corvanelle::tables {
@@ -22,10 +23,12 @@ std::vector<IndexTag> defineTags(const std::vector<WantedTag>& wanted, const Lay
 // follow them stays marked, and whoever finds it so rebuilds it.
 //
 // The stamp's counter grows with every change of the table, so whoever finds it unchanged may trust all that the
-// machine has cached of the rows and the index, also over a network mount; and forgets that when it has grown.
+// machine has cached of the rows, their memos and the index, also over a network mount; and forgets that when it has
+// grown.
 class Index {
 public:
-    Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows);
+    // `memos` is the table's memo file, if it has one, which must outlive the index.
+    Index(const QString& path, Access access, std::vector<WantedTag> wanted, RowFile& rows, MemoFile* memos = nullptr);
 
     const QString& path() const { return file_.path(); }
 
@@ -75,6 +78,7 @@ private:
 
     void load();
     void adopt(const Stamp& stamp);
+    void trustCaches(bool trusted);
     void forgetCaches() const noexcept;
     std::vector<IndexTag> readTags();
     bool adoptWanted();
@@ -84,6 +88,7 @@ private:
     Access access_;
     std::vector<WantedTag> wanted_;
     RowFile& rows_;
+    MemoFile* memos_;
     std::vector<IndexTag> tags_;
     Stamp stamp_;
     RowNumber count_ = 0; // of the rows when they were last known to agree

@@ -41,7 +41,7 @@ bool MemoFile::Reader::fill(std::int64_t offset, std::size_t size)
     const bool isPossible = size <= readAhead_ || offset + static_cast<std::int64_t>(size) <= file_.size();
     start_ = offset;
     window_.resize(isPossible ? std::max(size, readAhead_) : 0);
-    window_.resize(file_.read(offset, window_));
+    window_.resize(file_.read(offset, window_, size));
     return window_.size() >= size;
 }
 
@@ -56,9 +56,35 @@ MemoFile::MemoFile(QString path, files::File::Mode mode, Durability durability)
 // Many openings of a table read no memo: over a share each opening and closing of a file is a round trip.
 files::File& MemoFile::file() const
 {
-    if (!file_)
+    if (!file_) {
         file_.emplace(path_, mode_);
+        if (isCacheTrusted_)
+            trustFile();
+    }
     return *file_;
+}
+
+void MemoFile::trustCache(bool trusted)
+{
+    if (file_ && trusted && !isCacheTrusted_)
+        trustFile();
+    else if (file_)
+        file_->trustCache(trusted);
+    isCacheTrusted_ = trusted;
+}
+
+// The table forgets the cache as it sees the counter grow only through a memo file that it has open, so pages that
+// another descriptor of this process filled may be older than the counter.
+void MemoFile::trustFile() const
+{
+    file_->forgetCache();
+    file_->trustCache(true);
+}
+
+void MemoFile::forgetCache() const noexcept
+{
+    if (file_)
+        file_->forgetCache();
 }
 
 // Read when a memo is first wanted, since many openings of a table read none: the size never changes.

@@ -46,6 +46,12 @@ public:
 
     void open() const { file(); }
 
+    // What the machine has cached of the file is trusted, and forgotten, with the rows' (see files::File): the table's
+    // counter covers its memos too, which are written before the rows that point at them and never written over. The
+    // cache is forgotten once more as the file comes to be trusted, or is opened trusted.
+    void trustCache(bool trusted);
+    void forgetCache() const noexcept;
+
     // Makes `file` a memo file without memos.
     static MemoFile create(files::File file, Durability durability);
 
@@ -67,6 +73,7 @@ public:
 private:
     files::File& file() const;
     int blockSize() const;
+    void trustFile() const;
     std::int64_t firstFreeOffset() const;
     std::int64_t roundedUp(std::int64_t size) const;
 
@@ -75,6 +82,7 @@ private:
     mutable std::optional<files::File> file_; // until it is first wanted
     Durability durability_;
     mutable int blockSize_ = 0; // until it is read
+    bool isCacheTrusted_ = false;
     std::int64_t addedAt_ = 0;
     std::string added_;
     bool unsynced_ = false;

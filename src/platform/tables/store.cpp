@@ -98,7 +98,7 @@ void Store::attach()
     else if (layout().hasMemos())
         memos_ = std::make_shared<MemoFile>(found.memos(), modeOf(access_), durabilityOf(access_));
     std::vector<WantedTag> wanted = index_->wanted();
-    index_.emplace(found.index(), access_, std::move(wanted), rows_);
+    index_.emplace(found.index(), access_, std::move(wanted), rows_, memos_.get());
     attached_ = true;
 }
 

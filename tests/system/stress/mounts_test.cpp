@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto NUMBER = textField("NUMBER", 8);
 constexpr auto TITLE = textField("TITLE", 40);
+constexpr auto NOTES = memoField("NOTES");
 constexpr std::array<AnyField, 2> fields = {NUMBER, TITLE};
 constexpr Tag byNumber{"NUMBER", "NUMBER"};
 
@@ -84,6 +85,25 @@ TEST_F(TwoMounts, SeeEachOthersRowsThoughTheyTrustTheirCaches)
         writer.append({{NUMBER, QString::number(number).rightJustified(8, '0')}, {TITLE, "More"}});
     EXPECT_EQ(reader.find(byNumber, "00000300")[TITLE], "More");
     EXPECT_EQ(reader.rowCount(), 300);
+}
+
+// The other's client has cached the page at the memo file's end, where the next memos go, and beyond what it knew of
+// the file's length.
+TEST_F(TwoMounts, SeeEachOthersMemosThoughTheyTrustTheirCaches)
+{
+    Table writer =
+        Table::create(one + "PROBE.DBF", Access::Shared, std::array<AnyField, 2>{NUMBER, NOTES}, {&byNumber, 1});
+    const Row first = writer.append({{NUMBER, "00000001"}, {NOTES, "First"}});
+    Table reader(other + "PROBE.DBF", Access::Shared, {&byNumber, 1});
+    ASSERT_EQ(reader.find(byNumber, "00000001")[NOTES], "First");
+
+    writer.append({{NUMBER, "00000002"}, {NOTES, "Second"}});
+    writer.update(first, {{NOTES, "Changed"}});
+    EXPECT_EQ(reader.find(byNumber, "00000002")[NOTES], "Second");
+    EXPECT_EQ(reader.find(byNumber, "00000001")[NOTES], "Changed");
+    const QString longer = QString("A memo longer than a read ahead. ").repeated(100);
+    writer.update(first, {{NOTES, longer}});
+    EXPECT_EQ(reader.find(byNumber, "00000001")[NOTES], longer);
 }
 
 // A table closed on one machine and opened again there must be read as it is now, after another machine has packed it
