@@ -22,6 +22,7 @@ constexpr int diedStatus = 77;
 
 FaultAt* armed = nullptr;
 LockCalls* recording = nullptr;
+ReadCalls* counting = nullptr;
 ShareStandIn* share = nullptr;
 BeforeStep* waiting = nullptr;
 
@@ -187,6 +188,26 @@ void LockCalls::note(int descriptor, int command, const void* argument)
         return;
     const auto& lock = *static_cast<const struct flock*>(argument);
     recording->calls_.push_back({std::move(path), lock.l_type, lock.l_start, lock.l_len});
+}
+
+ReadCalls::ReadCalls(std::string onPath) : onPath_(std::move(onPath))
+{
+    counting = this;
+}
+
+ReadCalls::~ReadCalls()
+{
+    counting = nullptr;
+}
+
+void ReadCalls::note(int descriptor)
+{
+    if (counting == nullptr)
+        return;
+    const int error = errno;
+    if (pathOfDescriptor(descriptor).find(counting->onPath_) != std::string::npos)
+        ++counting->count_;
+    errno = error;
 }
 
 namespace {

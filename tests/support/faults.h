@@ -110,6 +110,25 @@ private:
     std::vector<Call> calls_;
 };
 
+// Counts the reads (pread) of the files whose host path contains `onPath`, while it lives: over a share each is a call
+// of the server.
+class ReadCalls {
+public:
+    explicit ReadCalls(std::string onPath);
+    ReadCalls(const ReadCalls&) = delete;
+    ReadCalls& operator=(const ReadCalls&) = delete;
+    ~ReadCalls();
+
+    int count() const { return count_; }
+
+    // For the stand-in of pread.
+    static void note(int descriptor);
+
+private:
+    std::string onPath_;
+    int count_ = 0;
+};
+
 // A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host
 // path contains `onPath`, while it lives: they lie on a network mount, a device of their own, whose calls can fail as a
 // server fails them.

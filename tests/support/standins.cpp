@@ -15,6 +15,7 @@
 
 using corvanelle::test::FaultAt;
 using corvanelle::test::LockCalls;
+using corvanelle::test::ReadCalls;
 using corvanelle::test::ShareStandIn;
 using Call = ShareStandIn::Call;
 
@@ -101,6 +102,7 @@ int __wrap_fcntl(int descriptor, int command, ...)
 
 ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset)
 {
+    ReadCalls::note(descriptor);
     return ShareStandIn::strikes(Call::Pread, descriptor) ? -1 : __real_pread(descriptor, bytes, count, offset);
 }
 
