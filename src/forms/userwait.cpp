@@ -9,8 +9,7 @@ namespace corvanelle {
 UserWait::UserWait()
     : idle_(QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                              [this] { waiting_.idle(); }))
-{
-}
+{}
 
 UserWait::~UserWait()
 {
