@@ -22,7 +22,7 @@ constexpr int diedStatus = 77;
 
 FaultAt* armed = nullptr;
 LockCalls* recording = nullptr;
-ReadCalls* counting = nullptr;
+FileCalls* counting = nullptr;
 ShareStandIn* share = nullptr;
 BeforeStep* waiting = nullptr;
 
@@ -190,24 +190,30 @@ void LockCalls::note(int descriptor, int command, const void* argument)
     recording->calls_.push_back({std::move(path), lock.l_type, lock.l_start, lock.l_len});
 }
 
-ReadCalls::ReadCalls(std::string onPath) : onPath_(std::move(onPath))
+FileCalls::FileCalls(std::string onPath) : onPath_(std::move(onPath))
 {
     counting = this;
 }
 
-ReadCalls::~ReadCalls()
+FileCalls::~FileCalls()
 {
     counting = nullptr;
 }
 
-void ReadCalls::note(int descriptor)
+void FileCalls::noteRead(int descriptor)
 {
     if (counting == nullptr)
         return;
     const int error = errno;
     if (pathOfDescriptor(descriptor).find(counting->onPath_) != std::string::npos)
-        ++counting->count_;
+        ++counting->reads_;
     errno = error;
+}
+
+void FileCalls::noteListing(const char* path)
+{
+    if (counting != nullptr && names(path, counting->onPath_))
+        ++counting->listings_;
 }
 
 namespace {

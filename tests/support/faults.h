@@ -110,23 +110,26 @@ private:
     std::vector<Call> calls_;
 };
 
-// Counts the reads (pread) of the files whose host path contains `onPath`, while it lives: over a share each is a call
-// of the server.
-class ReadCalls {
+// Counts the reads (pread) of the files, and the listings (opendir) of the folders, whose host path contains `onPath`,
+// while it lives: over a share each read is a call of the server, and each listing three.
+class FileCalls {
 public:
-    explicit ReadCalls(std::string onPath);
-    ReadCalls(const ReadCalls&) = delete;
-    ReadCalls& operator=(const ReadCalls&) = delete;
-    ~ReadCalls();
+    explicit FileCalls(std::string onPath);
+    FileCalls(const FileCalls&) = delete;
+    FileCalls& operator=(const FileCalls&) = delete;
+    ~FileCalls();
 
-    int count() const { return count_; }
+    int reads() const { return reads_; }
+    int listings() const { return listings_; }
 
-    // For the stand-in of pread.
-    static void note(int descriptor);
+    // For the stand-ins of pread and opendir.
+    static void noteRead(int descriptor);
+    static void noteListing(const char* path);
 
 private:
     std::string onPath_;
-    int count_ = 0;
+    int reads_ = 0;
+    int listings_ = 0;
 };
 
 // A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host

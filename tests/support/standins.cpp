@@ -14,8 +14,8 @@
 #include <cstdarg>
 
 using corvanelle::test::FaultAt;
+using corvanelle::test::FileCalls;
 using corvanelle::test::LockCalls;
-using corvanelle::test::ReadCalls;
 using corvanelle::test::ShareStandIn;
 using Call = ShareStandIn::Call;
 
@@ -102,7 +102,7 @@ int __wrap_fcntl(int descriptor, int command, ...)
 
 ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset)
 {
-    ReadCalls::note(descriptor);
+    FileCalls::noteRead(descriptor);
     return ShareStandIn::strikes(Call::Pread, descriptor) ? -1 : __real_pread(descriptor, bytes, count, offset);
 }
 
@@ -156,6 +156,7 @@ int __wrap_statfs(const char* path, struct statfs* system)
 
 DIR* __wrap_opendir(const char* path)
 {
+    FileCalls::noteListing(path);
     return ShareStandIn::strikes(Call::Opendir, path) ? nullptr : __real_opendir(path);
 }
 

@@ -110,10 +110,10 @@ TEST_F(Stretches, OfAWholeLongTagAreCountedWithoutReadingTheirPages)
         const Table opened = open();
         const Rows rows = opened.rows(tag);
         opened.rows(tag).first(); // the tag's first pages, as a list shows them
-        const test::ReadCalls reads(".CDX");
+        const test::FileCalls calls(".CDX");
         EXPECT_EQ(rows.estimateCount(), 3'000) << tag.name;
         EXPECT_EQ(rows.reversed().estimateCount(), 3'000) << tag.name;
-        EXPECT_LE(reads.count(), 2) << tag.name;
+        EXPECT_LE(calls.reads(), 2) << tag.name;
     }
 }
 
