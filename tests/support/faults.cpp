@@ -200,14 +200,49 @@ FileCalls::~FileCalls()
     counting = nullptr;
 }
 
-void FileCalls::noteRead(int descriptor)
+namespace {
+
+constexpr off_t cachedPage = 4096;
+
+} // namespace
+
+void FileCalls::noteRead(int descriptor, off_t offset, size_t count)
 {
     if (counting == nullptr)
         return;
     const int error = errno;
-    if (pathOfDescriptor(descriptor).find(counting->onPath_) != std::string::npos)
-        ++counting->reads_;
+    const std::string path = pathOfDescriptor(descriptor);
     errno = error;
+    if (path.find(counting->onPath_) == std::string::npos)
+        return;
+    ++counting->reads_;
+    auto& [cached, forgotten] = counting->pages_[path];
+    bool again = false;
+    for (off_t page = offset / cachedPage; page <= (offset + off_t(std::max<size_t>(count, 1)) - 1) / cachedPage;
+         ++page) {
+        again = again || (!cached.contains(page) && forgotten.contains(page));
+        cached.insert(page);
+    }
+    counting->readsAgain_ += int(again);
+}
+
+void FileCalls::noteForgetting(int descriptor, off_t offset, off_t length)
+{
+    if (counting == nullptr)
+        return;
+    const int error = errno;
+    const std::string path = pathOfDescriptor(descriptor);
+    errno = error;
+    const auto found = counting->pages_.find(path);
+    if (found == counting->pages_.end())
+        return;
+    auto& [cached, forgotten] = found->second;
+    for (auto page = cached.begin(); page != cached.end();) {
+        const bool within = *page >= offset / cachedPage && (length == 0 || *page * cachedPage < offset + length);
+        if (within)
+            forgotten.insert(*page);
+        page = within ? cached.erase(page) : std::next(page);
+    }
 }
 
 void FileCalls::noteListing(const char* path)

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,14 +124,22 @@ public:
     int reads() const { return reads_; }
     int listings() const { return listings_; }
 
-    // For the stand-ins of pread and opendir.
-    static void noteRead(int descriptor);
+    // Of those reads, the ones that had to bring again a page of the file that an earlier one had brought, since the
+    // code had the machine forget it (posix_fadvise) in between: as a client of a share, which caches what it reads,
+    // asks the server for it again.
+    int readsAgain() const { return readsAgain_; }
+
+    // For the stand-ins of pread, posix_fadvise and opendir.
+    static void noteRead(int descriptor, off_t offset, size_t count);
+    static void noteForgetting(int descriptor, off_t offset, off_t length);
     static void noteListing(const char* path);
 
 private:
     std::string onPath_;
     int reads_ = 0;
     int listings_ = 0;
+    int readsAgain_ = 0;
+    std::map<std::string, std::pair<std::set<off_t>, std::set<off_t>>> pages_; // of each file: cached, and forgotten
 };
 
 // A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host

@@ -36,6 +36,7 @@ int __real_statx(int folder, const char* path, int flags, unsigned mask, struct 
 int __real_fstatfs(int descriptor, struct statfs* system);
 int __real_statfs(const char* path, struct statfs* system);
 DIR* __real_opendir(const char* path);
+int __real_posix_fadvise(int descriptor, off_t offset, off_t length, int advice);
 int __real_close(int descriptor);
 FILE* __real_fopen(const char* path, const char* mode);
 
@@ -102,7 +103,7 @@ int __wrap_fcntl(int descriptor, int command, ...)
 
 ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset)
 {
-    FileCalls::noteRead(descriptor);
+    FileCalls::noteRead(descriptor, offset, count);
     return ShareStandIn::strikes(Call::Pread, descriptor) ? -1 : __real_pread(descriptor, bytes, count, offset);
 }
 
@@ -152,6 +153,13 @@ int __wrap_statfs(const char* path, struct statfs* system)
     if (ShareStandIn::isNetwork(path))
         system->f_type = FUSE_SUPER_MAGIC;
     return 0;
+}
+
+int __wrap_posix_fadvise(int descriptor, off_t offset, off_t length, int advice)
+{
+    if (advice == POSIX_FADV_DONTNEED)
+        FileCalls::noteForgetting(descriptor, offset, length);
+    return __real_posix_fadvise(descriptor, offset, length, advice);
 }
 
 DIR* __wrap_opendir(const char* path)
