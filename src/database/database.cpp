@@ -109,6 +109,7 @@ void Database::closeTables()
     containerAside_.reset();
     openedAt_.reset();
     upgradeUnfinished_.reset();
+    listedAt_.reset();
     if (access_ != Access::Exclusive)
         container_.reset();
 }
@@ -185,6 +186,7 @@ void Database::forgetTablesAside() const
     tablesAside_.clear();
     openedAt_.reset();
     upgradeUnfinished_.reset();
+    listedAt_.reset();
     for (const QString& path : paths)
         Table::lookUpAfresh(path);
 }
@@ -197,7 +199,24 @@ Table& Database::open(const TableSpec& spec) const
     if (auto aside = tablesAside_.extract(&spec))
         return tables_.insert(std::move(aside)).position->second;
     const std::vector<Tag> tags = expectedTags(spec);
-    return tables_.try_emplace(&spec, dataLocation_ + spec.fileName(), access_, tags, HeldBy::Container).first->second;
+    return tables_.try_emplace(&spec, dataLocation_ + spec.fileName(), access_, tags, HeldBy::Container, swapLook())
+        .first->second;
+}
+
+// Nobody can swap a table of the database while its container is held, and whoever has had the database to himself
+// has changed the stamp first: so one listing of the folder serves every table that opens afresh while the stamp
+// stands, where each would list the folder for itself. Over a share a listing is three calls. One who has the database
+// to himself may leave a swap of his own unfinished, and looks each time.
+SwapLook Database::swapLook() const
+{
+    if (access_ != Access::Shared)
+        return SwapLook::Made;
+    if (listedAt_ != stamp_) {
+        listedAt_.reset();
+        hasSwaps_ = !files::list(dataLocation_, "*.swap").isEmpty();
+        listedAt_ = stamp_;
+    }
+    return hasSwaps_ ? SwapLook::Made : SwapLook::Spared;
 }
 
 // A tag of a later structure may be made of columns that the table does not have yet.

@@ -128,6 +128,7 @@ private:
     // himself and may replace its files, before he changes anything.
     void stampExclusiveUse();
     Table& open(const TableSpec& spec) const;
+    SwapLook swapLook() const;
     std::vector<Tag> expectedTags(const TableSpec& spec) const;
 
     QString dataLocation_;
@@ -137,6 +138,10 @@ private:
     mutable std::optional<Container> containerAside_;
     mutable std::map<const TableSpec*, Table> tablesAside_;
     mutable std::uint64_t stamp_ = 0; // of the container, as it was when its hold was last taken
+    // The stamp at which the folder was listed, and whether a swap lay there, for as long as the tables set aside
+    // are trusted.
+    mutable std::optional<std::uint64_t> listedAt_;
+    mutable bool hasSwaps_ = false;
     // The structure version that the tables are opened at. It stands while the container is held, which keeps
     // upgrades out, and until an upgrade of this workstation's own closes the tables.
     mutable std::optional<QString> openedAt_;

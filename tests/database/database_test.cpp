@@ -117,6 +117,32 @@ TEST_F(NewDatabase, TakesUpTheTablesThatItSetAsideAsTheyAreNow)
     EXPECT_TRUE(database.kalcat().find(KALCAT, "NEWCAT")) << "while the stamp stands, nothing is looked up again";
 }
 
+// Over a share a listing of the folder is three calls of the server. While the stamp stands nobody can have swapped a
+// table there, so the tables that open afresh look for a swap to finish in one listing; one that lies there is still
+// finished as the table opens.
+TEST_F(NewDatabase, LooksForSwapsToFinishInOneListingOfItsFolder)
+{
+    createDatabase(folder);
+    {
+        const test::FileCalls calls("P1");
+        database.kalcat();
+        database.kalcomp();
+        database.kalin();
+        EXPECT_EQ(calls.listings(), 2) << "one for the container as it opens, and one for its tables";
+    }
+    database.closeTables();
+
+    // A swap that was left after its moment: the new table is in place, its new index is not yet.
+    const QString table = folder + kalcat::table.fileName();
+    const QString index = QString(table).replace(".DBF", ".CDX");
+    ASSERT_TRUE(files::copy(index, index + ".swap"));
+    ASSERT_TRUE(files::copy(table, table + ".new"));
+    ASSERT_TRUE(files::move(table + ".new", table, files::Existing::Replace));
+    Database later(folder);
+    later.kalcat();
+    EXPECT_FALSE(files::exists(index + ".swap"));
+}
+
 TEST_F(NewDatabase, RefusesEveryWriteOnceItIsViewOnly)
 {
     createDatabase(folder);

@@ -23,6 +23,7 @@ constexpr int diedStatus = 77;
 
 FaultAt* armed = nullptr;
 LockCalls* recording = nullptr;
+FileCalls* counting = nullptr;
 ShareStandIn* share = nullptr;
 BeforeStep* waiting = nullptr;
 
@@ -188,6 +189,67 @@ void LockCalls::note(int descriptor, int command, const void* argument)
         return;
     const auto& lock = *static_cast<const struct flock*>(argument);
     recording->calls_.push_back({std::move(path), lock.l_type, lock.l_start, lock.l_len});
+}
+
+FileCalls::FileCalls(std::string onPath) : onPath_(std::move(onPath))
+{
+    counting = this;
+}
+
+FileCalls::~FileCalls()
+{
+    counting = nullptr;
+}
+
+namespace {
+
+constexpr off_t cachedPage = 4096;
+
+} // namespace
+
+void FileCalls::noteRead(int descriptor, off_t offset, size_t count)
+{
+    if (counting == nullptr)
+        return;
+    const int error = errno;
+    const std::string path = pathOfDescriptor(descriptor);
+    errno = error;
+    if (path.find(counting->onPath_) == std::string::npos)
+        return;
+    ++counting->reads_;
+    auto& [cached, forgotten] = counting->pages_[path];
+    bool again = false;
+    for (off_t page = offset / cachedPage; page <= (offset + off_t(std::max<size_t>(count, 1)) - 1) / cachedPage;
+         ++page) {
+        again = again || (!cached.contains(page) && forgotten.contains(page));
+        cached.insert(page);
+    }
+    counting->readsAgain_ += int(again);
+}
+
+void FileCalls::noteForgetting(int descriptor, off_t offset, off_t length)
+{
+    if (counting == nullptr)
+        return;
+    const int error = errno;
+    const std::string path = pathOfDescriptor(descriptor);
+    errno = error;
+    const auto found = counting->pages_.find(path);
+    if (found == counting->pages_.end())
+        return;
+    auto& [cached, forgotten] = found->second;
+    for (auto page = cached.begin(); page != cached.end();) {
+        const bool within = *page >= offset / cachedPage && (length == 0 || *page * cachedPage < offset + length);
+        if (within)
+            forgotten.insert(*page);
+        page = within ? cached.erase(page) : std::next(page);
+    }
+}
+
+void FileCalls::noteListing(const char* path)
+{
+    if (counting != nullptr && names(path, counting->onPath_))
+        ++counting->listings_;
 }
 
 namespace {

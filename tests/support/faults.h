@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,36 @@ private:
 
 // Whether another workstation would find a writer's lock of the table file to be had, as the server tells it.
 bool isWritableByAnother(const QString& path);
+
+// Counts the reads (pread) of the files, and the listings (opendir) of the folders, whose host path contains `onPath`,
+// while it lives: over a share each read is a call of the server, and each listing three.
+class FileCalls {
+public:
+    explicit FileCalls(std::string onPath);
+    FileCalls(const FileCalls&) = delete;
+    FileCalls& operator=(const FileCalls&) = delete;
+    ~FileCalls();
+
+    int reads() const { return reads_; }
+    int listings() const { return listings_; }
+
+    // Of those reads, the ones that had to bring again a page of the file that an earlier one had brought, since the
+    // code had the machine forget it (posix_fadvise) in between: as a client of a share, which caches what it reads,
+    // asks the server for it again.
+    int readsAgain() const { return readsAgain_; }
+
+    // For the stand-ins of pread, posix_fadvise and opendir.
+    static void noteRead(int descriptor, off_t offset, size_t count);
+    static void noteForgetting(int descriptor, off_t offset, off_t length);
+    static void noteListing(const char* path);
+
+private:
+    std::string onPath_;
+    int reads_ = 0;
+    int listings_ = 0;
+    int readsAgain_ = 0;
+    std::map<std::string, std::pair<std::set<off_t>, std::set<off_t>>> pages_; // of each file: cached, and forgotten
+};
 
 // A share's server and this machine's client of it, as the stand-ins play them for the files and folders whose host
 // path contains `onPath`, while it lives: they lie on a network mount, a device of their own, whose calls can fail as a

@@ -14,6 +14,7 @@
 #include <cstdarg>
 
 using corvanelle::test::FaultAt;
+using corvanelle::test::FileCalls;
 using corvanelle::test::LockCalls;
 using corvanelle::test::ShareStandIn;
 using Call = ShareStandIn::Call;
@@ -102,12 +103,15 @@ int __wrap_fcntl(int descriptor, int command, ...)
 
 ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset)
 {
+    FileCalls::noteRead(descriptor, offset, count);
     return ShareStandIn::strikes(Call::Pread, descriptor) ? -1 : __real_pread(descriptor, bytes, count, offset);
 }
 
 int __wrap_posix_fadvise(int descriptor, off_t offset, off_t length, int advice)
 {
     ShareStandIn::strikes(Call::Forget, descriptor); // only counted
+    if (advice == POSIX_FADV_DONTNEED)
+        FileCalls::noteForgetting(descriptor, offset, length);
     return __real_posix_fadvise(descriptor, offset, length, advice);
 }
 
@@ -161,6 +165,7 @@ int __wrap_statfs(const char* path, struct statfs* system)
 
 DIR* __wrap_opendir(const char* path)
 {
+    FileCalls::noteListing(path);
     return ShareStandIn::strikes(Call::Opendir, path) ? nullptr : __real_opendir(path);
 }
 

@@ -56,6 +56,11 @@ FileSet::Swap FileSet::swapState(const files::File& table) const
     return state;
 }
 
+void FileSet::knowWhole(const files::File& table)
+{
+    wholeTables().note(table.identity(), table.changedBeforeOpening());
+}
+
 void FileSet::recover() const
 {
     finish(swapState());

@@ -28,6 +28,10 @@ public:
     // may go on.
     bool isWhole(const files::File& table) const { return swapState(table) == Swap::None; }
 
+    // Notes that the table whose file this is has no swap to finish, as its opener has found: its openings in this
+    // process need not look.
+    static void knowWhole(const files::File& table);
+
     // For a reader, who may not do that: the set under the names that it has now.
     [[nodiscard]] FileSet asFound(const files::File& table) const;
 

@@ -63,10 +63,16 @@ void Index::load()
     count_ = rows_.count();
     bool isSound = true;
     if (file_.isOpen()) {
+        // An index that the process has not found sound at any counter yet has what the machine caches of it
+        // forgotten before its stamp is read, not after: the page that brings the stamp from the server, under this
+        // lock, then serves the header that is read next.
+        const bool isUnknown = !soundCaches().knows(file_.identity());
+        if (isUnknown)
+            forgetCaches();
         // Only our own stamp says that its counter follows every change.
         const Stamp found = file_.readStamp();
         const bool followsChanges = found.rowsCovered.has_value();
-        if (!followsChanges || !soundCaches().isFoundAt(file_.identity(), found.counter))
+        if (!isUnknown && (!followsChanges || !soundCaches().isFoundAt(file_.identity(), found.counter)))
             forgetCaches();
         adopt(found);
         trustCaches(followsChanges);

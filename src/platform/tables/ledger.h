@@ -19,6 +19,12 @@ public:
         return found != states_.end() && found->second == state;
     }
 
+    bool knows(const files::File::Identity& file) const
+    {
+        const std::scoped_lock locked(guard_);
+        return states_.contains(file);
+    }
+
     void note(const files::File::Identity& file, const State& state)
     {
         const std::scoped_lock locked(guard_);

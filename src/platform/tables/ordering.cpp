@@ -94,6 +94,12 @@ void Ordering::requireKeys(std::string_view entries, std::span<const Row> rows) 
     }
 }
 
+bool Ordering::holdsEveryRow(const Stretch& stretch) const
+{
+    const Stretch whole = stretchOf({});
+    return (!tag_ || !tag_->isPartial) && stretch.low == whole.low && stretch.high == whole.high;
+}
+
 std::string Ordering::collect(const Stretch& stretch, int most) const
 {
     if (tag_)

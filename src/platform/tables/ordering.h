@@ -25,6 +25,10 @@ public:
     // every byte of the pages.
     void requireKeys(std::string_view entries, std::span<const Row> rows) const;
 
+    // Whether the stretch is every entry, and there is an entry for every row, the deleted ones among them. Then the
+    // table's count is the stretch's.
+    bool holdsEveryRow(const Stretch& stretch) const;
+
     // As of a BTree.
     std::string collect(const Stretch& stretch, int most) const;
     double shareBefore(std::string_view bound) const;

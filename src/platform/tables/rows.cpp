@@ -204,9 +204,19 @@ Rows::Extent Rows::extent() const
     const auto table = store();
     const FileLock lock = table->lockForReading();
     const Ordering ordering(*table, stretch_.tag);
-    if (std::ssize(ordering.collect(stretch_, mostCountedExactly + 1)) <= mostCountedExactly * ordering.entrySize())
+    Extent extent{.isSmall = false, .end = 1};
+    // Where the count tells whether the stretch is short, its leaves need not be walked: over a share each costs a
+    // read of the server.
+    if (ordering.holdsEveryRow(stretch_)) {
+        if (table->rows().count() <= mostCountedExactly)
+            return {};
+    } else if (std::ssize(ordering.collect(stretch_, mostCountedExactly + 1)) <=
+               mostCountedExactly * ordering.entrySize()) {
         return {};
-    Extent extent{false, ordering.shareBefore(stretch_.low), ordering.shareBefore(stretch_.high)};
+    } else {
+        extent.start = ordering.shareBefore(stretch_.low);
+        extent.end = ordering.shareBefore(stretch_.high);
+    }
     const auto count = static_cast<int>(std::lround((extent.end - extent.start) * table->rows().count()));
     extent.count = std::max(count, mostCountedExactly + 1);
     if (stretch_.backwards)

@@ -26,11 +26,13 @@ std::vector<WantedTag> owned(std::span<const Tag> tags)
 
 // Null when the table cannot be held.
 std::shared_ptr<Store> openStore(const QString& path, Access access, std::span<const Tag> tags,
-                                 HeldBy heldBy = HeldBy::Itself)
+                                 HeldBy heldBy = HeldBy::Itself, SwapLook swapLook = SwapLook::Made)
 {
     files::File file(path, modeOf(access));
     if ((heldBy == HeldBy::Itself || isExclusive(access)) && !file.hold(holdingOf(access)))
         return nullptr;
+    if (swapLook == SwapLook::Spared)
+        FileSet::knowWhole(file);
     // A step that keeps its readers' locks reads the header under the lock that it then keeps, and the count with it.
     const bool isReadUnderLock = access == Access::Shared && files::Step::keepsLocks();
     if (isReadUnderLock)
@@ -74,8 +76,8 @@ std::shared_ptr<Store> openingOf(const std::shared_ptr<Store>& store)
 
 Table::Table(std::shared_ptr<Store> store) : store_(std::move(store)), opening_(openingOf(store_)) {}
 
-Table::Table(const QString& path, Access access, std::span<const Tag> tags, HeldBy heldBy)
-    : Table(openStore(path, access, tags, heldBy))
+Table::Table(const QString& path, Access access, std::span<const Tag> tags, HeldBy heldBy, SwapLook swapLook)
+    : Table(openStore(path, access, tags, heldBy, swapLook))
 {
     if (!store_)
         throw inUse(path);

@@ -15,6 +15,11 @@ namespace corvanelle {
 // another holds it: one hold in place of one a table. A table open for exclusive use always holds its file itself.
 enum class HeldBy { Itself, Container };
 
+// Whether an opening looks in the table's folder for a swap of its files left to finish, as it must unless the caller
+// has: Spared when he has listed the folder since the last moment at which anybody could swap a table there, and found
+// no swap.
+enum class SwapLook { Made, Spared };
+
 // A .DBF file with its memo file and its index.
 //
 // Every operation takes the table's lock for its own duration only, and a write is on disk when it returns.
@@ -25,7 +30,8 @@ public:
     // `tags` are those that the table should have: they are known by name, whatever expression the index states,
     // and any that is missing is built, unless the table lacks its columns. Without them the table is read through
     // its own tags.
-    Table(const QString& path, Access access, std::span<const Tag> tags = {}, HeldBy heldBy = HeldBy::Itself);
+    Table(const QString& path, Access access, std::span<const Tag> tags = {}, HeldBy heldBy = HeldBy::Itself,
+          SwapLook swapLook = SwapLook::Made);
 
     // Nothing when another workstation's use of the table rules out this access.
     [[nodiscard]] static std::optional<Table> tryOpen(const QString& path, Access access,

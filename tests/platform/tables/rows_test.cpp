@@ -1,4 +1,5 @@
 #include "sample.h"
+#include "support/faults.h"
 
 namespace corvanelle::sample {
 namespace {
@@ -92,6 +93,27 @@ TEST_F(Stretches, EstimateWellEnoughForAScrollBarWhenLong)
     for (const Tag& tag : tags) {
         const std::vector<Row> sorted = table.sorted(tag, table.rows().toVector());
         EXPECT_TRUE(std::ranges::equal(sorted, inOrderOf(tag, contentOf(table)), {}, &Row::number)) << tag.name;
+    }
+}
+
+// A scroll bar over all the rows of a long table asks for their count as the list opens, and over a share every page
+// read is a call of the server: the table's count answers it.
+TEST_F(Stretches, OfAWholeLongTagAreCountedWithoutReadingTheirPages)
+{
+    std::vector<Row> letters;
+    for (int seed = 0; seed < 3'000; ++seed)
+        letters.push_back(Row().with(Letter::invent(seed).values()));
+    table.appendAll(letters);
+    table.remove(table.row(7));
+
+    for (const Tag& tag : {byTitle, byDate}) {
+        const Table opened = open();
+        const Rows rows = opened.rows(tag);
+        opened.rows(tag).first(); // the tag's first pages, as a list shows them
+        const test::FileCalls calls(".CDX");
+        EXPECT_EQ(rows.estimateCount(), 3'000) << tag.name;
+        EXPECT_EQ(rows.reversed().estimateCount(), 3'000) << tag.name;
+        EXPECT_LE(calls.reads(), 2) << tag.name;
     }
 }
 

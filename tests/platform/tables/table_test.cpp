@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 #include "sample.h"
+#include "support/faults.h"
 
 #include <QtEndian>
 
@@ -59,6 +60,26 @@ TEST_F(Tables, RaiseTheirChangeCounterWithEveryChange)
         change(table);
         EXPECT_GT(counter(), before) << name;
     }
+}
+
+// Over a share what the client caches is all that spares a call of the server. A table that the process opens for the
+// first time has that cache forgotten before its index's stamp is read, not after, so the page that brought the stamp
+// serves the index's header too.
+TEST_F(Tables, OpenedOverAShareForTheFirstTimeReadNoPageOfTheirIndexTwice)
+{
+    const test::ShareStandIn share("FIRST");
+    {
+        Table table = create();
+        table.append(Letter::invent(1).values());
+    }
+    for (const char* extension : {".DBF", ".CDX", ".FPT"}) // files that the process has not known
+        ASSERT_TRUE(files::copy(QString(tablePath).replace(".DBF", extension), R"(C:\FIRST)" + QString(extension)));
+
+    const test::FileCalls calls("FIRST.CDX");
+    const Table table(R"(C:\FIRST.DBF)", Access::Shared, tags);
+    EXPECT_GT(calls.reads(), 1);
+    EXPECT_EQ(calls.readsAgain(), 0);
+    EXPECT_TRUE(table.rows(byTitle).first());
 }
 
 TEST_F(Tables, ARowKeepsWhatItHeldWhenItWasRead)
