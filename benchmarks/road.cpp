@@ -216,24 +216,32 @@ void declineOptions(Form& options)
     press(options, "Ok");
 }
 
-// A document made in the hub by one of its buttons, through the form that it opens, and filed by that form's main
-// button: measured from that press to the document's options, which follow the filing.
+// Two documents made in the hub by one of its buttons, through the form that it opens, and filed by that form's main
+// button: the second is measured, from that press to the document's options, which follow the filing. The first opens
+// what only filing reads, as the day's first document does; the old road through the code took its figures so too.
 void fileFromHub(Form& menu, Measure& measure, const QString& hubButton, const QString& formName,
-                 const std::function<void(Form&)>& fillIn, const QString& fileButton, const std::string& step)
+                 const std::function<void(Form&, int document)>& fillIn, const QString& fileButton,
+                 const std::string& step)
 {
     press(menu, hubEntry, "COMPANIES", [=, &measure](Form& hub) {
-        // The options open once the form has closed, beneath the hub's button.
-        const WhenOpen options("DOCOPTIONS", [=, &measure, &hub](Form& form) {
-            measure.stop(step, [&form, &hub] {
-                declineOptions(form);
-                QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+        for (const int document : {1, 2}) {
+            const bool measured = document == 2;
+            // The options open once the form has closed, beneath the hub's button.
+            const WhenOpen options("DOCOPTIONS", [=, &measure, &hub](Form& form) {
+                if (!measured)
+                    return declineOptions(form);
+                measure.stop(step, [&form, &hub] {
+                    declineOptions(form);
+                    QTimer::singleShot(0, &hub, [&hub] { hub.cancel(); });
+                });
             });
-        });
-        press(hub, hubButton, formName, [=, &measure](Form& form) {
-            fillIn(form);
-            measure.start();
-            press(form, fileButton);
-        });
+            press(hub, hubButton, formName, [=, &measure](Form& form) {
+                fillIn(form, document);
+                if (measured)
+                    measure.start();
+                press(form, fileButton);
+            });
+        }
     });
     QTimer::singleShot(0, &menu, [&menu] { menu.finish(); });
 }
@@ -252,26 +260,29 @@ int runNumber()
 
 void composeLetter(Form& menu, Measure& measure, Desk& desk)
 {
-    desk.answers = {Answer::No}; // the keyword is not added to the list
+    desk.answers = {Answer::No, Answer::No}; // the keyword is not added to the list
+    const QString title = "Road letter " + QString::number(runNumber());
     fileFromHub(
         menu, measure, "Create New...", "COMPOSE",
-        [](Form& compose) {
+        [title](Form& compose, int document) {
             fill(compose, "Contact", "N1");
-            fillDetails(compose, "Road letter " + QString::number(runNumber()));
+            fillDetails(compose, title + "/" + QString::number(document));
         },
         "Compose...", "a letter composed and filed");
 }
 
 void registerReceived(Form& menu, Measure& measure, Desk& desk)
 {
-    desk.answers = {Answer::No};
+    desk.answers = {Answer::No, Answer::No};
     const QString name = "Received " + QString::number(runNumber());
     files::makeFolder(desk.app.workstation.ini.incoming);
-    files::write(desk.app.workstation.ini.incoming + name + ".PDF", QByteArray(20'000, 'x'));
+    for (const int document : {1, 2})
+        files::write(desk.app.workstation.ini.incoming + name + " " + QString::number(document) + ".PDF",
+                     QByteArray(20'000, 'x'));
     fileFromHub(
         menu, measure, "Register...", "REGISTER",
-        [name](Form& form) {
-            fill(form, "File Name", name);
+        [name](Form& form, int document) {
+            fill(form, "File Name", name + " " + QString::number(document));
             fill(form, "Type", "PDF");
             fillDetails(form, "Road received file");
         },
