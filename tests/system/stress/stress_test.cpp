@@ -214,7 +214,9 @@ protected:
             held << title;
             for (const Row& attachment : attachmentsOf(project(), document.key())) {
                 EXPECT_EQ(contentOf(attachmentFile(project(), document, attachment)), attachment[kalatt::ORIGNAME])
-                    << historyOf({title});
+                    << historyOf({title}) << "attachment " << attachment[kalatt::ATTNO].toStdString() << " of "
+                    << column(attachmentsOf(project(), document.key()), kalatt::ATTNO).join(' ').toStdString() << '\n'
+                    << whereIs(attachment[kalatt::ORIGNAME]);
                 held << title + ' ' + attachment[kalatt::ORIGNAME];
             }
             QStringList recipients = column(distributionOf(project(), document.key()), kalis::NAMEREF);
