@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <fstream>
 
 namespace corvanelle::test {
@@ -26,6 +25,14 @@ LockCalls* recording = nullptr;
 FileCalls* counting = nullptr;
 ShareStandIn* share = nullptr;
 BeforeStep* waiting = nullptr;
+
+std::string pathOfDescriptor(int descriptor)
+{
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), length) : std::string();
+}
 
 bool names(const char* given, const std::string& part)
 {
@@ -85,10 +92,7 @@ bool FaultAt::strikesSync(int descriptor)
 {
     if (armed == nullptr || armed->counted_ != OnPath::Syncs || armed->onPath_.empty())
         return strikes(Step::Other);
-    std::array<char, PATH_MAX> path{};
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-    const ssize_t size = ::readlink(link.c_str(), path.data(), path.size() - 1);
-    if (size < 0 || std::string_view(path.data(), size).find(armed->onPath_) == std::string_view::npos)
+    if (pathOfDescriptor(descriptor).find(armed->onPath_) == std::string::npos)
         return false;
     return armed->count(Step::Other);
 }
@@ -148,18 +152,6 @@ bool dieAt(int step, const std::string& onPath, const std::function<void()>& act
     EXPECT_TRUE(status == 0 || status == diedStatus) << "exit status " << status;
     return status == diedStatus;
 }
-
-namespace {
-
-std::string pathOfDescriptor(int descriptor)
-{
-    std::array<char, 4096> path{};
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size() - 1);
-    return length > 0 ? std::string(path.data(), length) : std::string();
-}
-
-} // namespace
 
 LockCalls::LockCalls(std::string onPath) : onPath_(std::move(onPath))
 {
